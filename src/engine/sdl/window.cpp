@@ -1,0 +1,118 @@
+#include "engine/sdl/window.h"
+
+#include <iostream>
+
+#include <SDL.h>
+
+#include "engine/engine.h"
+#include "engine/sdl/renderer.h"
+
+namespace gm {
+
+int runWindow(Engine& engine, const char* title) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    std::cerr << "glovemont: cannot open a window: " << SDL_GetError() << "\n";
+    return 1;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // Touches arrive as finger events; mouse events made from them would act twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+  // On a phone the status bar is hidden by running fullscreen.
+  if (engine.statusBarHidden()) flags |= SDL_WINDOW_FULLSCREEN;
+#endif
+  SDL_Window* win = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 962, flags);
+  if (!win) {
+    std::cerr << "glovemont: cannot open a window: " << SDL_GetError() << "\n";
+    return 1;
+  }
+  SDL_Renderer* r = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!r) r = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) {
+    std::cerr << "glovemont: no renderer: " << SDL_GetError() << "\n";
+    SDL_DestroyWindow(win);
+    return 1;
+  }
+  {
+    Renderer renderer(r, engine);
+    CanvasFit fit;
+    auto refit = [&] {
+      int w, h;
+      SDL_GetRendererOutputSize(r, &w, &h);
+      fit = fitCanvas(w, h);
+      engine.setVisibleRect(fit.visible);
+    };
+    refit();
+    auto toCanvas = [&](float px, float py, float& cx, float& cy) {
+      cx = (px - fit.offsetX) / fit.scale;
+      cy = (py - fit.offsetY) / fit.scale;
+    };
+    Uint64 last = SDL_GetPerformanceCounter();
+    double carry = 0;
+    bool idleOff = false;
+    bool running = true;
+    while (running) {
+      int winW = 1, winH = 1, outW = 1, outH = 1;
+      SDL_GetWindowSize(win, &winW, &winH);
+      SDL_GetRendererOutputSize(r, &outW, &outH);
+      const float pxPerPoint = winW > 0 ? static_cast<float>(outW) / winW : 1.f;
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) {
+        float cx, cy;
+        switch (e.type) {
+          case SDL_QUIT:
+            running = false;
+            break;
+          case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refit();
+            break;
+          case SDL_MOUSEBUTTONDOWN:
+          case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT) break;
+            toCanvas(e.button.x * pxPerPoint, e.button.y * pxPerPoint, cx, cy);
+            engine.touch(e.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended, cx, cy);
+            break;
+          case SDL_MOUSEMOTION:
+            if (!(e.motion.state & SDL_BUTTON_LMASK)) break;
+            toCanvas(e.motion.x * pxPerPoint, e.motion.y * pxPerPoint, cx, cy);
+            engine.touch(TouchPhase::Moved, cx, cy);
+            break;
+          case SDL_FINGERDOWN:
+          case SDL_FINGERUP:
+          case SDL_FINGERMOTION: {
+            toCanvas(e.tfinger.x * outW, e.tfinger.y * outH, cx, cy);
+            const TouchPhase p = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                 : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                          : TouchPhase::Moved;
+            engine.touch(p, cx, cy);
+            break;
+          }
+          default:
+            break;
+        }
+      }
+      // A fixed step of 1/60 s, however fast the display refreshes.
+      const Uint64 nowCount = SDL_GetPerformanceCounter();
+      carry += static_cast<double>(nowCount - last) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+      last = nowCount;
+      if (carry > 250) carry = 250;
+      while (carry >= Engine::kFrameMs) {
+        engine.frame();
+        carry -= Engine::kFrameMs;
+      }
+      if (engine.idleTimerDisabled() != idleOff) {
+        idleOff = engine.idleTimerDisabled();
+        if (idleOff) SDL_DisableScreenSaver();
+        else SDL_EnableScreenSaver();
+      }
+      renderer.draw(fit);
+      SDL_RenderPresent(r);
+    }
+  }
+  SDL_DestroyRenderer(r);
+  SDL_DestroyWindow(win);
+  return 0;
+}
+
+}  // namespace gm

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/scene.h"
+#include "game.h"
+
+namespace gm {
+
+class GameScene : public Scene {
+ public:
+  explicit GameScene(Game& game) : game(game) {}
+
+ protected:
+  Game& game;
+};
+
+}  // namespace gm
