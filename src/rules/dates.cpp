@@ -1,0 +1,47 @@
+#include "rules/dates.h"
+
+namespace gm {
+
+int monthLength(int m, int isLeapYear) {
+  switch (m) {
+    case 2:
+      return isLeapYear == 1 ? 29 : 28;
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+      return 30;
+    default:
+      return 31;
+  }
+}
+
+int monthLength(const World& w, int m) { return monthLength(m, w.isLeapYear); }
+
+EventDate dateAfterDays(const World& w, int n) {
+  EventDate d{w.year, w.month, w.day};
+  for (int i = 0; i < n; ++i) {
+    ++d.Day;
+    if (d.Day > monthLength(d.Month, w.isLeapYear)) {
+      d.Day = 1;
+      if (++d.Month == 13) {
+        d.Month = 1;
+        ++d.Year;
+      }
+    }
+  }
+  return d;
+}
+
+int ageOnDate(const Boxer& b, int year, int month, int day) {
+  const bool hadBirthday = b.BirthMonth < month || (b.BirthMonth == month && b.BirthDay <= day);
+  return year - b.BirthYear - (hadBirthday ? 0 : 1);
+}
+
+int ageOnDate(const Boxer& b, const World& w) { return ageOnDate(b, w.year, w.month, w.day); }
+
+std::string dottedDate(int day, int month, int year) {
+  return std::to_string(day) + "." + std::to_string(month) + "." + std::to_string(year);
+}
+
+}  // namespace gm

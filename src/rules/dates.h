@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "model/boxer.h"
+#include "model/event_date.h"
+#include "model/world.h"
+
+namespace gm {
+
+// Days of month m (1..12); February has 29 when isLeapYear is 1.
+int monthLength(int m, int isLeapYear);
+int monthLength(const World& w, int m);
+
+// The date n days after the game date. The leap flag of the current year is
+// used for the whole walk, also past a new year; the game date is not changed.
+EventDate dateAfterDays(const World& w, int n);
+
+// Whole years on the given date: the birthday counts from its own day on.
+int ageOnDate(const Boxer& b, int year, int month, int day);
+int ageOnDate(const Boxer& b, const World& w);
+
+// "12.4.2015": day, month and year joined by points, no leading zeros.
+std::string dottedDate(int day, int month, int year);
+
+}  // namespace gm

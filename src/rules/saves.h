@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/clock.h"
+#include "engine/store.h"
+#include "model/world.h"
+
+namespace gm {
+
+constexpr int autoSaveSlot = 3;
+
+// "boxingGameSaveTable1.json", "boxingGameSaveTable2.json", "boxingGameSaveTableAuto.json".
+std::string saveFileName(int slot);
+
+// Write the save table to a slot's file, through a temporary file renamed
+// over the old one; false (with the reason on stderr) when it could not be
+// written, the previous file then untouched.
+bool saveGameToSlot(const World& w, const Clock& clock, JsonStore& store, int slot);
+bool autoSaveGame(const World& w, const Clock& clock, JsonStore& store);
+
+struct SlotLabel {
+  int slot = 0;
+  bool exists = false;  // a valid save table is there and may be loaded
+  std::string text;     // "SLOT 1 - EMPTY", or the heading, game date and moment of saving
+};
+
+// Labels of the given slots, in the order given. A file that is not a whole,
+// valid save table shows as empty.
+std::vector<SlotLabel> readSlotLabels(const JsonStore& store, const std::vector<int>& slots);
+
+// Replaces the 17 saved globals with those of the slot's file. Nothing in
+// memory changes unless the whole file is valid; false then.
+bool restoreGame(World& w, const JsonStore& store, int slot);
+
+// After a load from the title screen: re-derives every MatchBooked flag and
+// recounts the stable.
+void repairMatchBookings(World& w);
+
+// Keeps a MatchBooked of 1 only while some bout slot holds boxer l; a flag
+// of 0 is never raised.
+void recheckMatchBooked(World& w, int l);
+
+}  // namespace gm
