@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/clock.h"
+#include "engine/random.h"
+#include "model/handover.h"
+#include "model/world.h"
+#include "rules/contracts.h"
+#include "scripts/world.h"
+
+namespace gm::testing {
+
+// What a new game's set-up and first stable choice leave, run directly: a
+// generated world, the given rookies signed to the player, the first card.
+struct NewGame {
+  World world;
+  Random rng;
+  ManualClock clock;
+  Handover handover;
+
+  explicit NewGame(uint64_t seed) {
+    rng.useFixedSeeds(seed);
+    generateWorld(world, rng, clock);
+  }
+
+  void sign(int licence) {
+    Boxer& b = world.boxer[licence];
+    b.PlayerStable = 1;
+    startContract(b, ContractTerms{4, 40, 90, "None"});
+    for (int p = 1; p <= 3; ++p) {
+      if (world.player.stableFighter[p] == noBoxer) {
+        world.player.stableFighter[p] = licence;
+        ++world.player.stableFighters;
+        return;
+      }
+    }
+  }
+
+  int firstCard() { return calculateInitialCards(world, rng, handover); }
+};
+
+}  // namespace gm::testing
