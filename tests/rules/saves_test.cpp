@@ -76,6 +76,9 @@ TEST_F(Slots, LabelsOfSavedSlots) {
   EXPECT_TRUE(labels[1].exists);
   EXPECT_EQ(labels[1].text, "SLOT 2 - MANUAL SAVE\nGame Date: Saturday 18.4.2015\nDate Saved: 7.3.2021 09:05:30");
   EXPECT_EQ(labels[2].text, "SLOT 3 - AUTO SAVE\nGame Date: Saturday 18.4.2015\nDate Saved: 7.3.2021 09:05:30");
+  ASSERT_TRUE(saveGameToSlot(w, clock_, *store_, 1));
+  EXPECT_EQ(readSlotLabels(*store_, {1})[0].text,
+            "SLOT 1 - MANUAL SAVE\nGame Date: Saturday 18.4.2015\nDate Saved: 7.3.2021 09:05:30");
   const auto two = readSlotLabels(*store_, {1, 2});
   ASSERT_EQ(two.size(), 2u);
   EXPECT_EQ(two[1].slot, 2);
