@@ -1,0 +1,42 @@
+#include "fight/history.h"
+
+#include "model/boxer.h"
+
+namespace gm {
+
+namespace {
+
+void pushEntry(Boxer& b, const Boxer& other, const BoutResult& r, const char* winLoss, int day, int month, int year) {
+  for (int i = historyLength; i > 1; --i) b.History[i] = b.History[i - 1];
+  HistoryEntry& e = b.History[1];
+  e.Opponent = other.FirstName + " " + other.Surname;
+  e.WinLoss = winLoss;
+  e.ResultType = r.winType;
+  e.Round = r.fightRound;
+  e.Mins = r.roundMins;
+  e.Secs = clockField(r.roundSecs);
+  e.Note = "-";
+  e.Day = day;
+  e.Month = month;
+  e.Year = year;
+}
+
+}  // namespace
+
+void pushBoutHistory(Boxer& red, Boxer& blue, BoutResult& r, int day, int month, int year) {
+  if (r.winType == "Pts") {
+    r.fightRound = 10;
+    r.roundMins = 3;
+    r.roundSecs = 0;
+  }
+  const bool blueWon = r.matchWinner == 2;
+  Boxer& winner = blueWon ? blue : red;
+  Boxer& loser = blueWon ? red : blue;
+  const bool draw = r.matchWinner == 0;
+  pushEntry(winner, loser, r, draw ? "Draw" : "Win", day, month, year);
+  pushEntry(loser, winner, r, draw ? "Draw" : "Loss", day, month, year);
+}
+
+bool isWorldTitleFight(const Boxer& red, const Boxer& blue) { return red.Ranking == 1 || blue.Ranking == 1; }
+
+}  // namespace gm
