@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/display.h"
+#include "scripts/game_scene.h"
+
+namespace gm {
+
+enum class Speaker { Assistant, Agent, Manager, Boxer };
+
+struct DialoguePanel {
+  Group* group = nullptr;
+  Image* background = nullptr;  // fills the screen and takes the taps
+  Image* figure = nullptr;      // the standing figure, for the speakers who have one
+  Image* panel = nullptr;
+  Image* portrait = nullptr;
+  Text* text = nullptr;
+};
+
+// A speaker's background, figure, the panel at the bottom left with the
+// portrait on its left end, and the text, each later one on top.
+DialoguePanel addDialoguePanel(Group& parent, Speaker speaker, const std::string& text, const Rect& visible);
+
+// A layer above a screen's own view for its overlays; while an overlay shows,
+// its full-screen background takes every touch, so nothing below can be reached.
+class OverlayLayer {
+ public:
+  explicit OverlayLayer(Group& layer) : layer_(layer) {}
+  // A new overlay on top of the others, with a background that swallows touches.
+  // With a scrim the background is a dark veil; otherwise it is invisible.
+  Group& push(const Rect& visible, bool scrim = true);
+  // A dialogue as an overlay; a tap on it calls onTap (which may pop it).
+  DialoguePanel pushDialogue(Speaker speaker, const std::string& text, const Rect& visible,
+                             std::function<void()> onTap);
+  void pop(Group& overlay);
+  void clear();
+  bool empty() const { return layer_.children().empty(); }
+  Group& group() { return layer_; }
+
+ private:
+  Group& layer_;
+};
+
+// An assistant (or agent) dialogue as a screen of its own: a tap, at the
+// beginning of a touch on the background, continues.
+class DialogueScene : public GameScene {
+ public:
+  using GameScene::GameScene;
+  void create() override;
+  void willShow() override;
+  void didHide() override;
+
+ protected:
+  virtual Speaker speaker() const { return Speaker::Assistant; }
+  virtual std::string message() = 0;
+  virtual void onTap() = 0;
+  DialoguePanel panel_;
+
+ private:
+  Rectangle* tapArea_ = nullptr;
+};
+
+}  // namespace gm
