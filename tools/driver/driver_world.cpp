@@ -1,12 +1,26 @@
 #include "driver_world.h"
 
+#include <fstream>
+
 #include "app/session.h"
+#include "model/save_table.h"
 
 namespace gm {
 
-bool dumpWorld(Session&, const std::string&, std::string& why) {
-  why = "the world model is not built into this driver";
-  return false;
+bool dumpWorld(Session& s, const std::string& file, std::string& why) {
+  // No save moment, so two dumps of the same world are the same file.
+  const auto table = saveTable(s.game.world);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    why = "cannot write " + file;
+    return false;
+  }
+  out << table.dump(1) << "\n";
+  if (!out) {
+    why = "writing " + file + " failed";
+    return false;
+  }
+  return true;
 }
 
 bool simulateBouts(Session&, long, const std::string&, std::string& why) {
