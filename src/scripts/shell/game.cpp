@@ -1,0 +1,84 @@
+#include "scripts/shell/game.h"
+
+#include "engine/engine.h"
+#include "rules/booking.h"
+#include "rules/saves.h"
+#include "ui/date_line.h"
+
+namespace gm {
+
+void HubScene::create() {
+  auto& bg = view().addImage("images/ralo_bkgnd1_free.jpg");
+  bg.setPosition(kCanvasWidth / 2, kCanvasHeight / 2);
+  const Rect v = engine().visibleRect();
+  addDateLine(view(), game.world, v);
+
+  // Three commands in the upper row, four in the lower, both centred.
+  const float step = 280, upperY = kCanvasHeight / 2 - 90, lowerY = kCanvasHeight / 2 + 90;
+  const char* upper[] = {"Manager\nStats", "Event\nCalendar", "Rankings"};
+  const char* lower[] = {"Game\nMenu", "Records", "Stable", "Advance\nGame"};
+  for (int i = 0; i < 3; ++i)
+    buttons_.push_back(addCommandButton(view(), upper[i], kCanvasWidth / 2 + (i - 1) * step, upperY, i + 1));
+  for (int i = 0; i < 4; ++i)
+    buttons_.push_back(addCommandButton(view(), lower[i], kCanvasWidth / 2 + (i - 1.5f) * step, lowerY, i + 4));
+}
+
+void HubScene::willShow() {
+  game.ads.showBanner();
+  for (auto& b : buttons_) {
+    // Every phase of a touch on a command hides the banner and clears the ad
+    // state; only its beginning acts.
+    b.image->onTouch = [this](const TouchEvent& e) {
+      game.ads.hideBanner();
+      game.handover.adState = "null";
+      if (e.phase == TouchPhase::Began) command(e.index);
+      return true;
+    };
+  }
+}
+
+void HubScene::didShow() {
+  game.analytics.log("Main Menu Page Viewed");
+  if (game.debugAutoPlay) after(1000, [this] { advanceGame(); });
+}
+
+void HubScene::didHide() { clearHandlers(buttons_); }
+
+void HubScene::command(int index) {
+  switch (index) {
+    case 1: go("scripts.player_manager_stats"); break;
+    case 2: go("scripts.show_calendar"); break;
+    case 3:
+      game.handover.pageStart = 1;
+      go("scripts.display_rankings");
+      break;
+    case 4: go("scripts.game_menu"); break;
+    case 5: go("scripts.display_records"); break;
+    case 6: go("scripts.show_stable"); break;
+    case 7: advanceGame(); break;
+    default: break;
+  }
+}
+
+void HubScene::advanceGame() {
+  World& w = game.world;
+  // The automatic slot holds the world as it stood on the hub: before the
+  // night or the cancellation on a Saturday, before the update on a Sunday.
+  if (w.dayText == "Saturday") {
+    autoSaveGame(w, game.clock, game.store);
+    if (isCardFull(w, 1, CardTest::Corners)) {
+      game.handover.eventCancelled = false;
+      go("scripts.pre_event_card");
+    } else {
+      game.handover.eventCancelled = true;
+      go("scripts.daily_update");
+    }
+  } else if (w.dayText == "Sunday") {
+    autoSaveGame(w, game.clock, game.store);
+    go("scripts.daily_update");
+  } else {
+    go("scripts.daily_update");
+  }
+}
+
+}  // namespace gm

@@ -1,0 +1,53 @@
+#include "scripts/shell/save_screen.h"
+
+#include "engine/engine.h"
+#include "rules/saves.h"
+#include "ui/date_line.h"
+
+namespace gm {
+
+void SaveScreenScene::create() {
+  auto& bg = view().addImage("images/ralo_bkgnd1.jpg");
+  bg.setPosition(kCanvasWidth / 2, kCanvasHeight / 2);
+  addDateLine(view(), game.world, engine().visibleRect());
+  slots_.build(view(), 2, slotListX, kCanvasHeight / 2);
+  const float cy = kCanvasHeight / 2;
+  buttons_.push_back(addCommandButton(view(), "", slotColumnX, cy - slotStep, 1));
+  buttons_.push_back(addCommandButton(view(), "Save", slotColumnX, cy, 2));
+  buttons_.push_back(addCommandButton(view(), "Back", slotColumnX, cy + slotStep, 3));
+  buttons_[0].setVisible(false);
+}
+
+void SaveScreenScene::willShow() {
+  slots_.choose(1);
+  buttons_[0].setVisible(false);
+  slots_.onChoose([this](int) { buttons_[0].setVisible(false); });
+  onButtons(buttons_, [this](int index) { command(index); });
+}
+
+void SaveScreenScene::didShow() { readLabels(); }
+
+void SaveScreenScene::didHide() {
+  slots_.clearHandlers();
+  clearHandlers(buttons_);
+}
+
+void SaveScreenScene::readLabels() { slots_.setLabels(readSlotLabels(game.store, {1, 2})); }
+
+void SaveScreenScene::command(int index) {
+  switch (index) {
+    case 1:
+      saveGameToSlot(game.world, game.clock, game.store, slots_.chosen());
+      readLabels();
+      buttons_[0].setVisible(false);
+      break;
+    case 2:
+      buttons_[0].setLabel("Confirm\n  Save\nSlot " + std::to_string(slots_.chosen()) + "?");
+      buttons_[0].setVisible(true);
+      break;
+    case 3: go("scripts.game_menu"); break;
+    default: break;
+  }
+}
+
+}  // namespace gm

@@ -1,0 +1,26 @@
+#pragma once
+#include <vector>
+
+#include "scripts/game_scene.h"
+#include "scripts/shell/slot_list.h"
+#include "ui/button.h"
+
+namespace gm {
+
+// Saving the game to one of the two manual slots.
+class SaveScreenScene : public GameScene {
+ public:
+  using GameScene::GameScene;
+  void create() override;
+  void willShow() override;
+  void didShow() override;
+  void didHide() override;
+
+ private:
+  void command(int index);
+  void readLabels();
+  SlotList slots_;
+  std::vector<Button> buttons_;  // 1 the confirmation, 2 "Save", 3 "Back"
+};
+
+}  // namespace gm

@@ -1,0 +1,26 @@
+#pragma once
+#include <vector>
+
+#include "scripts/game_scene.h"
+#include "scripts/shell/slot_list.h"
+#include "ui/button.h"
+
+namespace gm {
+
+// Loading a game from the title screen, through the start's ad wait screen.
+class StartLoadGameScene : public GameScene {
+ public:
+  using GameScene::GameScene;
+  void create() override;
+  void willShow() override;
+  void didShow() override;
+  void didHide() override;
+
+ private:
+  void command(int index);
+  void readLabels();
+  SlotList slots_;
+  std::vector<Button> buttons_;  // 1 "Load", 2 "Back"
+};
+
+}  // namespace gm
