@@ -15,7 +15,15 @@ void HouseAdService::emit(bool error, const std::string& phase) {
 }
 
 void HouseAdService::loadInterstitial() {
-  if (loading_ || loaded_) return;
+  if (loading_) return;
+  if (loaded_) {
+    // A request clears the game's ad state, so the one still on hand is
+    // reported again, between frames as any report.
+    engine_.timers().after(this, engine_.nowMs(), 0, [this] {
+      if (loaded_) emit(false, "loaded");
+    });
+    return;
+  }
   loading_ = true;
   engine_.timers().after(this, engine_.nowMs(), loadMs_, [this] {
     loading_ = false;
