@@ -240,6 +240,33 @@ TEST_F(ThreeSlots, LoadFromTheTitleScreenRepairsBookingsAndWaitsForTheAd) {
   }
 }
 
+TEST_F(SaveLoad, SaveQuitToTheTitleAndLoadBackGivesTheSameWorld) {
+  Session& s = start();
+  newWorld();
+  World& w = s.game.world;
+  w.boxer[96].PlayerStable = 1;
+  w.player.stableFighter[1] = 96;
+  w.player.stableFighters = 1;
+  const std::string before = saveTable(w).dump();
+  saveTo(1);
+  ASSERT_TRUE(s.tap("Back"));
+  ASSERT_TRUE(s.tap("Quit"));
+  ASSERT_TRUE(s.tap("Tap here if you're sure you want to quit!"));
+  s.wait(16000);  // no advertisement comes
+  ASSERT_EQ(s.scene(), "scripts.start");
+  w = World{};
+  ASSERT_TRUE(s.go("scripts.start_load_game"));
+  ASSERT_TRUE(s.tap("Load"));
+  s.engine.event([&] { s.ads.send(false, "loaded"); });
+  s.wait(100);
+  EXPECT_EQ(s.game.handover.adState, "visible");
+  s.engine.event([&] { s.ads.send(false, "shown"); });
+  s.wait(100);
+  ASSERT_EQ(s.scene(), "scripts.game");
+  EXPECT_TRUE(s.hasText("Sunday 12.4.2015"));
+  EXPECT_EQ(saveTable(w).dump(), before);
+}
+
 TEST_F(SaveLoad, TitleScreenRepairRecountsTheStableAndKeepsUnsetFlags) {
   Session& s = start();
   newWorld();
