@@ -103,7 +103,9 @@ TextBlockPtr TextLayout::layout(const std::string& fontName, int size, int wrapW
   TextBlock& b = *made;
   TTF_Font* f = font(fontName, size);
   if (f) {
-    TTF_SetFontWrappedAlign(f, align == Align::Center ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT);
+    TTF_SetFontWrappedAlign(f, align == Align::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                               : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                       : TTF_WRAPPED_ALIGN_LEFT);
     const SDL_Color white{255, 255, 255, 255};
     // An empty text still takes one line, as a text box would.
     const std::string shown = text.empty() ? " " : text;

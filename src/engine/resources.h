@@ -13,7 +13,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace gm {
 
-enum class Align { Left, Center };
+enum class Align { Left, Center, Right };
 
 // Decoded images by the names the scenes use ("images/office_1.jpg"), loaded
 // once. A missing or unreadable image is reported once on stderr and then has

@@ -4,6 +4,12 @@
 
 #include "engine/scene.h"
 #include "game.h"
+#include "scripts/ranking/display_rankings.h"
+#include "scripts/ranking/display_records.h"
+#include "scripts/ranking/player_manager_stats.h"
+#include "scripts/ranking/reload_display_rankings.h"
+#include "scripts/ranking/show_stats.h"
+#include "scripts/ranking/stable_choice_stats.h"
 #include "scripts/shell/game.h"
 #include "scripts/shell/game_menu.h"
 #include "scripts/shell/load_screen.h"
@@ -22,13 +28,19 @@ void add(SceneManager& m, Game& g, const char* name) {
 }  // namespace
 
 void registerScenes(SceneManager& m, Game& g) {
+  add<DisplayRankingsScene>(m, g, "scripts.display_rankings");
+  add<DisplayRecordsScene>(m, g, "scripts.display_records");
   add<HubScene>(m, g, "scripts.game");
   add<GameMenuScene>(m, g, "scripts.game_menu");
   add<LoadScreenScene>(m, g, "scripts.load_screen");
+  add<PlayerManagerStatsScene>(m, g, "scripts.player_manager_stats");
+  add<ReloadDisplayRankingsScene>(m, g, "scripts.reload_display_rankings");
   add<SaveScreenScene>(m, g, "scripts.save_screen");
   add<ShowInterAdEvent>(m, g, "scripts.show_inter_ad_event");
   add<ShowInterAdQuit>(m, g, "scripts.show_inter_ad_quit");
   add<ShowInterAdStart>(m, g, "scripts.show_inter_ad_start");
+  add<ShowStatsScene>(m, g, "scripts.show_stats");
+  add<StableChoiceStatsScene>(m, g, "scripts.stable_choice_stats");
   add<StartScene>(m, g, "scripts.start");
   add<StartLoadGameScene>(m, g, "scripts.start_load_game");
 }

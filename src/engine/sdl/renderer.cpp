@@ -62,9 +62,10 @@ void Renderer::draw(const CanvasFit& fit) {
       if (!b->texture) return;
       Rect box = txt->bounds();
       const float s = txt->worldScale();
-      // Within a wrapped box the block sits left or centred, as its lines do.
+      // Within a wrapped box the block sits left, centred or right, as its lines do.
       float dx = 0;
       if (txt->wrapWidth() > 0 && txt->align() == Align::Center) dx = (box.w - b->w * s) / 2;
+      if (txt->wrapWidth() > 0 && txt->align() == Align::Right) dx = box.w - b->w * s;
       Rect area{box.x + dx, box.y, b->w * s, b->h * s};
       SDL_Rect d = toWindow(area, fit);
       SDL_SetTextureColorMod(b->texture, byte(txt->color.r), byte(txt->color.g), byte(txt->color.b));

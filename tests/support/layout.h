@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/display.h"
+#include "engine/engine.h"
+
+namespace gm::testing {
+
+// What is wrong with the layout of the shown screen: every visible text and
+// every visible image but the full-screen background must lie inside the
+// visible area and clear of each other (a button's own label excepted).
+// Empty when all is well; one line per fault otherwise.
+inline std::vector<std::string> layoutFaults(Engine& engine) {
+  struct Item {
+    const DisplayObject* o;
+    Rect r;
+    std::string name;
+  };
+  std::vector<Item> items;
+  const Rect v = engine.visibleRect();
+  walk(engine.root(), [&](const DisplayObject& o) {
+    if (!o.shownOnScreen()) return;
+    if (auto t = dynamic_cast<const Text*>(&o)) {
+      if (!t->text().empty()) items.push_back({&o, o.bounds(), "text \"" + t->text() + "\""});
+    } else if (auto img = dynamic_cast<const Image*>(&o)) {
+      if (img->loaded() && img->width() < kCanvasWidth) items.push_back({&o, o.bounds(), "image " + img->path()});
+    }
+  });
+  std::vector<std::string> faults;
+  const float tol = 0.5f;
+  for (auto& a : items) {
+    if (a.r.x < v.x - tol || a.r.y < v.y - tol || a.r.right() > v.right() + tol || a.r.bottom() > v.bottom() + tol)
+      faults.push_back(a.name + " leaves the visible area");
+  }
+  for (size_t i = 0; i < items.size(); ++i) {
+    for (size_t j = i + 1; j < items.size(); ++j) {
+      const Item &a = items[i], &b = items[j];
+      if (a.o->label == b.o || b.o->label == a.o) continue;
+      const bool overlap = a.r.x < b.r.right() - tol && b.r.x < a.r.right() - tol && a.r.y < b.r.bottom() - tol &&
+                           b.r.y < a.r.bottom() - tol;
+      if (overlap) faults.push_back(a.name + " overlaps " + b.name);
+    }
+  }
+  return faults;
+}
+
+}  // namespace gm::testing
