@@ -13,7 +13,7 @@ constexpr int titleSize = 26;
 constexpr int textSize = 22;
 constexpr float gap = 16;
 // Date, result, opponent, by, round, time, note.
-constexpr std::array<float, historyColumns> widths = {130, 70, 290, 60, 80, 70, 260};
+constexpr std::array<float, historyColumns> widths = {130, 70, 330, 60, 80, 70, 250};
 constexpr const char* headings[historyColumns] = {"Date", nullptr, "Opponent", "By", "Round", "Time", "Note"};
 }  // namespace
 

@@ -7,7 +7,6 @@
 namespace gm {
 
 namespace {
-constexpr int textSize = 24;
 constexpr const char* labels[totalWorldRecords] = {
     "Most Wins:",        "Most Losses:",          "Most Fights\nWithout Defeat:",
     "Most Fights\nWithout A Win:", "Longest\nWinning Streak:", "Longest\nLosing Streak:",
@@ -20,8 +19,8 @@ std::string recordValue(const WorldRecord& r, int entry) {
 }
 
 Text& addCell(Group& g, const std::string& text, float x, float y, float anchorX, Align align, Color colour,
-              float maxWidth) {
-  Text& t = g.addText(text, x, y, textSize, 0, align);
+              float maxWidth, int size) {
+  Text& t = g.addText(text, x, y, size, 0, align);
   t.setAnchor(anchorX, 0.5f);
   t.setColor(colour);
   fitWidth(t, maxWidth);
@@ -40,18 +39,20 @@ void DisplayRecordsScene::create() {
 
   const float top = v.y + 76, bottom = v.bottom() - 100;
   const float rowH = (bottom - top) / totalWorldRecords;
+  // Two-line labels need a smaller type on short displays to keep rows apart.
+  const int size = rowH < 66 ? 22 : 24;
   // Label | holder | value | "Date Set:" | date.
   const float labelRight = cx - 350, holderX = cx - 330, valueX = cx + 10, dateLabelRight = cx + 430,
               dateX = cx + 445;
   for (int n = 1; n <= totalWorldRecords; ++n) {
     const WorldRecord& r = game.world.worldRecord[n];
     const float y = top + rowH * (n - 0.5f);
-    addCell(view(), labels[n - 1], labelRight, y, 1, Align::Right, textColourWhite, labelRight - v.x - 10);
-    addCell(view(), r.holder, holderX, y, 0, Align::Left, textColourYellow, valueX - holderX - 20);
-    addCell(view(), recordValue(r, n), valueX, y, 0, Align::Left, textColourYellow, dateLabelRight - 120 - valueX);
-    addCell(view(), "Date Set:", dateLabelRight, y, 1, Align::Right, textColourWhite, 0);
+    addCell(view(), labels[n - 1], labelRight, y, 1, Align::Right, textColourWhite, labelRight - v.x - 10, size);
+    addCell(view(), r.holder, holderX, y, 0, Align::Left, textColourYellow, valueX - holderX - 20, size);
+    addCell(view(), recordValue(r, n), valueX, y, 0, Align::Left, textColourYellow, dateLabelRight - 120 - valueX, size);
+    addCell(view(), "Date Set:", dateLabelRight, y, 1, Align::Right, textColourWhite, 0, size);
     addCell(view(), std::to_string(r.day) + "." + std::to_string(r.month) + "." + std::to_string(r.year), dateX, y,
-            0, Align::Left, textColourYellow, v.right() - dateX - 10);
+            0, Align::Left, textColourYellow, v.right() - dateX - 10, size);
   }
   back_ = addBottomRow(view(), v, std::vector<std::string>{"Back"});
 }
