@@ -160,3 +160,23 @@ TEST_F(RankingPages, APageStartOutsideTheTableStops) {
     EXPECT_DEATH(s->go("scripts.display_rankings"), "pageStart " + std::to_string(bad) + " does not start a page");
   }
 }
+
+// From the hub and back, as a player goes: the ranking always opens on its
+// first page, the records and the manager's statistics return with "Back".
+TEST_F(RankingPages, FromTheHubAndBack) {
+  show("scripts.game");
+  handover().pageStart = 71;
+  ASSERT_TRUE(s->tap("Rankings"));
+  EXPECT_EQ(s->scene(), "scripts.display_rankings");
+  EXPECT_TRUE(s->hasText(ranked(1).FirstName + " " + ranked(1).Surname + " (c)"));
+  ASSERT_TRUE(s->tap("Rank\n41-50"));
+  ASSERT_TRUE(s->tap("Main\nMenu"));
+  EXPECT_EQ(s->scene(), "scripts.game");
+  EXPECT_EQ(handover().pageStart, 41);
+  for (const char* command : {"Records", "Manager\nStats"}) {
+    ASSERT_TRUE(s->tap(command)) << command;
+    ASSERT_TRUE(s->tap("Back")) << command;
+    EXPECT_EQ(s->scene(), "scripts.game");
+    EXPECT_EQ(handover().pageStart, 1);
+  }
+}
