@@ -47,12 +47,6 @@ std::string_view fightStateText(FightState s) {
 
 namespace {
 
-// Position in the per-frame order, 1..23; 0 for the states without a handler.
-int orderOf(FightState s) {
-  const int i = static_cast<int>(s);
-  return i <= static_cast<int>(FightState::JudgeOverallDecision) ? i + 1 : 0;
-}
-
 std::string commentaryName(const Boxer& self, const Boxer& other) {
   if (self.Surname == other.Surname) return self.FirstName + " " + self.Surname;
   return self.Surname;
@@ -135,54 +129,44 @@ std::vector<BoutEvent> Bout::takeEvents() {
 void Bout::frame() {
   if (over_) return;
   ++frames_;
-  if (fightInProgress_ && state_ != FightState::RedCornerman && state_ != FightState::BlueCornerman) {
-    // The states are tested in their order once a frame: a handler that names a
-    // later state lets it run now, an earlier or the same one waits.
-    int next = 1;
-    while (idle()) {
-      const int o = orderOf(state_);
-      if (o < next) break;
-      next = o + 1;
-      run(state_);
+  using S = FightState;
+  if (fightInProgress_ && state_ != S::RedCornerman && state_ != S::BlueCornerman) {
+    // The states are tested once a frame, in this order: a handler that names
+    // a later state lets it run now; an earlier or the same one waits, and so
+    // does everything while a message or a count second is pending.
+    auto at = [this](S s) { return state_ == s && idle(); };
+    if (at(S::AskPlayerTactics)) roundStartTactics();
+    if (at(S::FightIntro)) roundIntro();
+    if (at(S::InitialAttackDefend)) calcCornerStats();
+    if (at(S::FightDecideTactics)) decideTactics();
+    if (at(S::FightDecideAttacker)) decideFirstAttacker();
+    if (at(S::CalcTrueStats)) {
+      // Each boxer keeps the statistics worked out for him at the round's
+      // start; nothing has touched the records since.
+      state_ = S::FightDecidePunch;
     }
-  } else if (state_ == FightState::MatchOver && !fightInProgress_ && idle()) {
-    finish();
-  }
-}
-
-void Bout::run(FightState s) {
-  switch (s) {
-    case FightState::AskPlayerTactics: roundStartTactics(); break;
-    case FightState::FightIntro: roundIntro(); break;
-    case FightState::InitialAttackDefend: calcCornerStats(); break;
-    case FightState::FightDecideTactics: decideTactics(); break;
-    case FightState::FightDecideAttacker: decideFirstAttacker(); break;
-    case FightState::CalcTrueStats:
-      // Each boxer keeps the statistics worked out for him at the round's start;
-      // nothing has touched the records since.
-      state_ = FightState::FightDecidePunch;
-      break;
-    case FightState::FightDecidePunch: decidePunch(); break;
-    case FightState::FightPunchThrown: resolveDefence(); break;
-    case FightState::CalcBoxerStats: clampConditions(); break;
-    case FightState::CheckDefenderKO: checkKnockdown(1 - attacker_); break;
-    case FightState::DefenderKnockdownTimer: countStep(1 - attacker_); break;
-    case FightState::CheckDefenderCut: checkCut(1 - attacker_); break;
-    case FightState::CheckAttackerKO: checkKnockdown(attacker_); break;
-    case FightState::AttackerKnockdownTimer: countStep(attacker_); break;
-    case FightState::CheckAttackerCut: checkCut(attacker_); break;
-    case FightState::MidFightGetEnergyText:
+    if (at(S::FightDecidePunch)) decidePunch();
+    if (at(S::FightPunchThrown)) resolveDefence();
+    if (at(S::CalcBoxerStats)) clampConditions();
+    if (at(S::CheckDefenderKO)) checkKnockdown(1 - attacker_);
+    if (at(S::DefenderKnockdownTimer)) countStep(1 - attacker_);
+    if (at(S::CheckDefenderCut)) checkCut(1 - attacker_);
+    if (at(S::CheckAttackerKO)) checkKnockdown(attacker_);
+    if (at(S::AttackerKnockdownTimer)) countStep(attacker_);
+    if (at(S::CheckAttackerCut)) checkCut(attacker_);
+    if (at(S::MidFightGetEnergyText)) {
       if (watchFight_) refreshConditionWords();
-      state_ = FightState::RandomCommentary;
-      break;
-    case FightState::RandomCommentary: colourCommentary(); break;
-    case FightState::CheckReversal: roleReversal(); break;
-    case FightState::RecalculateTime: advanceFightClock(); break;
-    case FightState::Judge1Decision: judgeScorecard(1); break;
-    case FightState::Judge2Decision: judgeScorecard(2); break;
-    case FightState::Judge3Decision: judgeScorecard(3); break;
-    case FightState::JudgeOverallDecision: announceDecision(); break;
-    default: break;
+      state_ = S::RandomCommentary;
+    }
+    if (at(S::RandomCommentary)) colourCommentary();
+    if (at(S::CheckReversal)) roleReversal();
+    if (at(S::RecalculateTime)) advanceFightClock();
+    if (at(S::Judge1Decision)) judgeScorecard(1);
+    if (at(S::Judge2Decision)) judgeScorecard(2);
+    if (at(S::Judge3Decision)) judgeScorecard(3);
+    if (at(S::JudgeOverallDecision)) announceDecision();
+  } else if (state_ == S::MatchOver && !fightInProgress_ && idle()) {
+    finish();
   }
 }
 
@@ -314,6 +298,7 @@ void Bout::roundIntro() {
 void Bout::calcCornerStats() {
   stats_[0] = effectiveStats(*b_[0]);
   stats_[1] = effectiveStats(*b_[1]);
+  punchCache_ = {};
   state_ = FightState::FightDecideTactics;
 }
 
@@ -335,6 +320,9 @@ void Bout::decideFirstAttacker() {
   else
     attacker_ = draw(rng_, 0, 1) == 1 ? 0 : 1;
   colour_ = colourOf(attacker_);
+  // Tactics and statistics hold for the round, and so do the reversal dice.
+  for (int c = 0; c < 2; ++c)
+    reversal_[c] = reversalBounds(tactic_[c], tactic_[1 - c], stats_[c], *b_[c], stats_[1 - c], *b_[1 - c]);
   ++tally_[attacker_].RingGeneralshipScore;
   if (watchFight_) {
     const std::string& A = name(attacker_);
@@ -357,22 +345,46 @@ void Bout::decideFirstAttacker() {
 
 // ---- the exchange ----
 
+namespace {
+
+// A punch on a draw of 1 from 1 to freq. The frequency of an attacker seldom
+// changes between exchanges, so the branches predict well and each divisor is
+// a constant.
+bool punchThisExchange(Random& rng, int freq) {
+  switch (freq) {
+    case 1: return true;
+    case 2: return drawSpan(rng, 2) == 0;
+    case 3: return drawSpan(rng, 3) == 0;
+    case 4: return drawSpan(rng, 4) == 0;
+    case 5: return drawSpan(rng, 5) == 0;
+    default: return draw(rng, 1, freq) == 1;
+  }
+}
+
+}  // namespace
+
 void Bout::decidePunch() {
   const int att = attacker_, def = 1 - attacker_;
   Boxer& a = *b_[att];
   const Tactic t = tactic_[att];
   const int freq = fighterFreq(t, a.Determination, a.Energy);
-  if (draw(rng_, 1, freq) != 1) {
+  if (!punchThisExchange(rng_, freq)) {
     const int cost = movingStepCost(t);
     applyMovingStep(a, cost);
     applyMovingStep(*b_[def], cost);
     state_ = FightState::RecalculateTime;
     return;
   }
-  punch_ = &punchRow(t, draw(rng_, 1, punchTableSize(t)));
+  const int kind = draw(rng_, 1, punchTableSize(t));
+  punch_ = &punchRow(t, kind);
   punchProfile_ = punch_->profile;
-  punchEffect_.Strength = punchStrength(punchProfile_.Damage, stats_[att].Strength);
-  punchEffect_.Speed = punchSpeed(punchProfile_.Speed, stats_[att].HandSpeed);
+  auto& worked = punchCache_[att][kind - 1];
+  if (worked[1] == 0) {
+    worked[0] = punchStrength(punchProfile_.Damage, stats_[att].Strength);
+    worked[1] = punchSpeed(punchProfile_.Speed, stats_[att].HandSpeed);
+  }
+  punchEffect_.Strength = worked[0];
+  punchEffect_.Speed = worked[1];
   punchEffect_.EnergyDrain = punchProfile_.EnergyDrain / (a.Stamina * 4.0);
   if (watchFight_) {
     post(colour_, name(att) + " throws a " + std::string(punchPowerText(punchEffect_.Strength)) + " " +
@@ -704,8 +716,8 @@ void Bout::colourCommentary() {
 
 void Bout::roleReversal() {
   state_ = FightState::RecalculateTime;
-  const int att = attacker_, def = 1 - attacker_;
-  const ReversalBounds bounds = reversalBounds(tactic_[att], tactic_[def], stats_[att], *b_[att], stats_[def], *b_[def]);
+  const int def = 1 - attacker_;
+  const ReversalBounds& bounds = reversal_[attacker_];
   const int attackerDice = draw(rng_, 1, bounds.attacker);
   const int defenderDice = draw(rng_, 1, bounds.defender);
   if (defenderDice + counterSuccessful_ <= attackerDice) return;

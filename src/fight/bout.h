@@ -151,7 +151,6 @@ class Bout {
 
  private:
   bool idle() const { return pending_ == 0 && !countPause_; }
-  void run(FightState s);
   void finish();
 
   // Handlers, by state.
@@ -215,6 +214,10 @@ class Bout {
   int attacker_ = 0;  // corner index, 0 red, 1 blue; the defender is the other
   std::array<Tactic, 2> tactic_{Tactic::Inside, Tactic::Inside};
   std::array<EffectiveStats, 2> stats_{};
+  std::array<ReversalBounds, 2> reversal_{};  // the round's dice, by the attacking corner
+  // Each punch kind's worked strength and speed, by corner and roll; 0 until
+  // first thrown in the round (a speed is never 0).
+  std::array<std::array<std::array<int, 2>, 10>, 2> punchCache_{};
   PunchProfile punchProfile_{};
   PunchEffect punchEffect_{};
   const PunchRow* punch_ = nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "engine/random.h"
@@ -9,7 +10,13 @@ namespace gm {
 // exactly the number Random::range(lo, hi) would give, from the same bits, but
 // inline, so that constant bounds need no division at run time.
 inline int drawSpan(Random& rng, uint64_t span) {
-  const uint64_t threshold = (0 - span) % span;
+  // 2^64 mod span; the few spans of the fight's dice come from a table.
+  static constexpr auto kThresholds = [] {
+    std::array<uint64_t, 33> t{};
+    for (uint64_t n = 1; n < t.size(); ++n) t[n] = (0 - n) % n;
+    return t;
+  }();
+  const uint64_t threshold = span < kThresholds.size() ? kThresholds[span] : (0 - span) % span;
   uint64_t v;
   do {
     v = rng.next();
@@ -20,16 +27,7 @@ inline int drawSpan(Random& rng, uint64_t span) {
 // Closed range lo..hi, lo <= hi. A range of one value is certain and takes no draw.
 inline int draw(Random& rng, int lo, int hi) {
   if (lo == hi) return lo;
-  const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo) + 1;
-  switch (span) {  // the spans the fight uses, with constant divisors
-    case 2: return lo + drawSpan(rng, 2);
-    case 3: return lo + drawSpan(rng, 3);
-    case 4: return lo + drawSpan(rng, 4);
-    case 5: return lo + drawSpan(rng, 5);
-    case 6: return lo + drawSpan(rng, 6);
-    case 10: return lo + drawSpan(rng, 10);
-    default: return lo + drawSpan(rng, span);
-  }
+  return lo + drawSpan(rng, static_cast<uint64_t>(static_cast<int64_t>(hi) - lo) + 1);
 }
 
 // A roll on a: a - 3 to a. Four values divide 2^64, so no draw is ever rejected.

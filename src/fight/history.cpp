@@ -8,17 +8,16 @@ namespace {
 
 void pushEntry(Boxer& b, const Boxer& other, const BoutResult& r, const char* winLoss, int day, int month, int year) {
   for (int i = historyLength; i > 1; --i) b.History[i] = b.History[i - 1];
-  HistoryEntry& e = b.History[1];
-  e.Opponent = other.FirstName + " " + other.Surname;
-  e.WinLoss = winLoss;
-  e.ResultType = r.winType;
-  e.Round = r.fightRound;
-  e.Mins = r.roundMins;
-  e.Secs = clockField(r.roundSecs);
-  e.Note = "-";
-  e.Day = day;
-  e.Month = month;
-  e.Year = year;
+  b.History[1] = HistoryEntry{.Opponent = other.FirstName + ' ' + other.Surname,
+                              .WinLoss = winLoss,
+                              .ResultType = r.winType,
+                              .Round = r.fightRound,
+                              .Mins = r.roundMins,
+                              .Secs = clockField(r.roundSecs),
+                              .Note = "-",
+                              .Day = day,
+                              .Month = month,
+                              .Year = year};
 }
 
 }  // namespace

@@ -98,7 +98,8 @@ int styleFreq(Tactic t) {
 int fighterFreq(Tactic t, int determination, double energy) {
   const int f = styleFreq(t);
   const long inner = roundHalfUp(f * (determination * energy) * 0.0005);
-  const long v = f - roundHalfUp(inner * 0.5);
+  // Half of a whole number rounded halves-up, without a second real rounding.
+  const long v = f - (inner >= 0 ? (inner + 1) / 2 : -(-inner / 2));
   // Energy and Determination keep this at 1 or more; a bad record must not empty the die.
   return v < 1 ? 1 : static_cast<int>(v);
 }

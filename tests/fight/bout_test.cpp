@@ -204,7 +204,7 @@ TEST(BoutFixtures, AFighterBringsHisOwnConditionIntoTheBout) {
 
 TEST(BoutSlots, EmptyCornersAndTheSameBoxerTwiceAreRefused) {
   World w;
-  for (int i = 1; i <= totalBoxers; ++i) w.boxer[i] = boxerWithAll(10, "F", "S" + std::to_string(i), i);
+  for (int i = 1; i <= totalBoxers; ++i) w.boxer[i] = boxerWithAll(10, "F", std::to_string(i), i);
   Random rng(1);
   w.redFighter[1] = 5;
   EXPECT_NE(boutSlotFault(w, 1).find("empty corner"), std::string::npos);
@@ -352,8 +352,8 @@ TEST(BoutWatched, ADecisionIsReadCardByCard) {
   ASSERT_GE(n, 6);
   EXPECT_EQ(v.messages[n - 6].lines[1], "and that's the end of the fight.");
   EXPECT_EQ(v.messages[n - 5].lines[2], "...this match is going to be decided by the judges' scorecards.");
-  for (int j = 1; j <= 3; ++j)
-    EXPECT_EQ(v.messages[n - 5 + j].lines[0].rfind("Judge " + std::to_string(j) + " scored the fight ", 0), 0u);
+  const char* judges[] = {"Judge 1 scored the fight ", "Judge 2 scored the fight ", "Judge 3 scored the fight "};
+  for (int j = 1; j <= 3; ++j) EXPECT_EQ(v.messages[n - 5 + j].lines[0].rfind(judges[j - 1], 0), 0u);
   EXPECT_EQ(v.messages[n - 1].lines[0], "Ladies and Gentlemen...");
   EXPECT_TRUE(v.said("The bell rings for the end of the round."));
   EXPECT_TRUE(v.said("Dodger successfully dodges it.") || v.said("Slipper successfully dodges it."));

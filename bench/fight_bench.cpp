@@ -1,0 +1,77 @@
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+#include "engine/clock.h"
+#include "engine/random.h"
+#include "fight/bout.h"
+#include "model/handover.h"
+#include "scripts/world.h"
+
+namespace {
+
+using namespace gm;
+
+World newWorld(uint64_t seed) {
+  Random rng;
+  rng.useFixedSeeds(seed);
+  ManualClock clock;
+  Handover h;
+  World w;
+  generateWorld(w, rng, clock);
+  calculateInitialCards(w, rng, h);
+  return w;
+}
+
+// One unseen bout between two boxers of a new world, both fresh each time.
+void BM_UnseenBout(benchmark::State& state) {
+  const World w = newWorld(7);
+  Random rng(11);
+  for (auto _ : state) {
+    Boxer red = w.boxer[w.redFighter[1]], blue = w.boxer[w.blueFighter[1]];
+    benchmark::DoNotOptimize(simulateBout(red, blue, rng));
+  }
+}
+BENCHMARK(BM_UnseenBout);
+
+// The first card of a new world fought unseen, bout slots 1 to 5.
+void BM_NightOfFiveUnseen(benchmark::State& state) {
+  World w = newWorld(7);
+  std::array<Boxer, 10> fresh;
+  for (int s = 1; s <= 5; ++s) {
+    fresh[2 * (s - 1)] = w.boxer[w.redFighter[s]];
+    fresh[2 * (s - 1) + 1] = w.boxer[w.blueFighter[s]];
+  }
+  Random rng(11);
+  for (auto _ : state) {
+    for (int s = 1; s <= 5; ++s) {
+      w.boxer[w.redFighter[s]] = fresh[2 * (s - 1)];
+      w.boxer[w.blueFighter[s]] = fresh[2 * (s - 1) + 1];
+      auto bout = Bout::forSlot(w, s, rng);
+      while (!bout->over()) bout->frame();
+      benchmark::DoNotOptimize(bout->result());
+    }
+  }
+}
+BENCHMARK(BM_NightOfFiveUnseen);
+
+// The target: 100,000 unseen bouts in under 2 s on one core.
+void BM_HundredThousandUnseenBouts(benchmark::State& state) {
+  const World w = newWorld(7);
+  std::array<Boxer, 10> fresh;
+  for (int s = 1; s <= 5; ++s) {
+    fresh[2 * (s - 1)] = w.boxer[w.redFighter[s]];
+    fresh[2 * (s - 1) + 1] = w.boxer[w.blueFighter[s]];
+  }
+  Random rng(11);
+  for (auto _ : state) {
+    for (int i = 0; i < 100000; ++i) {
+      const int p = i % 5;
+      Boxer red = fresh[2 * p], blue = fresh[2 * p + 1];
+      benchmark::DoNotOptimize(simulateBout(red, blue, rng));
+    }
+  }
+}
+BENCHMARK(BM_HundredThousandUnseenBouts)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
