@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/random.h"
+#include "fight/count.h"
 #include "fight/draw.h"
 #include "model/world.h"
 #include "rules/numbers.h"
@@ -611,12 +612,8 @@ void Bout::countStep(int who) {
     declareKnockout(1 - who);
     return;
   }
-  b.KOCondition += b.Determination * b.Recovery * (b.Energy + 1) / 400 * 3;
-  if (b.KOCondition > 100) b.KOCondition = 100;
-  b.Energy += (b.Energy + 1) * 200 * (b.Recovery * 0.0001);
-  if (b.Energy > 100) b.Energy = 100;
-
-  if (b.KOCondition >= 33) {
+  countRecovery(b);
+  if (b.KOCondition >= kBackOnHisFeet) {
     if (watchFight_) {
       events_.push_back(CountHiddenEvent{});
       post(colour_, name(who) + " gets back to his feet...", "...and the fight continues.");
@@ -663,13 +660,7 @@ void Bout::checkCut(int who) {
     endBout(other, "Cut");
     return;
   }
-  int band = 0;
-  if (cut >= 10 && cut < 20)
-    band = 3;
-  else if (cut >= 20 && cut < 40)
-    band = 2;
-  else if (cut >= 40 && cut < 60)
-    band = 1;
+  const int band = cutWarningBand(cut);
   if (band != 0 && t.CutCheck != band) {
     t.CutCheck = band;
     if (watchFight_) {

@@ -532,3 +532,48 @@ TEST(BoutWatched, SpeedButtonStampsLaterMessages) {
 
 }  // namespace
 }  // namespace gm
+
+namespace gm {
+namespace {
+
+TEST(BoutWatched, EveryEndingIsAnnouncedLast) {
+  Random rng(31337);
+  std::set<std::string> seen;
+  for (int i = 0; i < 300; ++i) {
+    Boxer red = test::randomBoxer(rng, 1), blue = test::randomBoxer(rng, 2);
+    BoutOptions o;
+    o.watchFight = true;
+    o.redFirstName = "Rory";
+    o.redSurname = "Redd";
+    o.blueFirstName = "Bram";
+    o.blueSurname = "Bleu";
+    Bout bout(red, blue, rng, o);
+    Viewer v;
+    v.run(bout);
+    ASSERT_TRUE(bout.over());
+    for (const auto& m : v.messages) {
+      ASSERT_GE(m.lineCount, 1);
+      ASSERT_LE(m.lineCount, 3);
+      for (int l = 0; l < 3; ++l) EXPECT_EQ(m.lines[l].empty(), l >= m.lineCount);
+    }
+    const BoutResult& r = bout.result();
+    seen.insert(r.winType);
+    const CommentaryMessage& last = v.messages.back();
+    const std::string winner = r.matchWinner == 1 ? "Redd" : "Bleu", loser = r.matchWinner == 1 ? "Bleu" : "Redd";
+    if (r.winType == "KO") {
+      EXPECT_EQ(last.lines[0].rfind("That's it! " + loser + " isn't getting up.", 0), 0u);
+      EXPECT_EQ(last.lines[1], winner + " gets the knockout!");
+    } else if (r.winType == "TKO") {
+      EXPECT_NE(last.lines[0].find(" goes down for the third time in this round"), std::string::npos);
+    } else if (r.winType == "Cut") {
+      EXPECT_EQ(last.lines[0].rfind("The referee's seen enough of that cut above ", 0), 0u);
+      EXPECT_EQ(last.lines[2], winner + " gets the win!");
+    } else {
+      EXPECT_EQ(last.lines[0], "Ladies and Gentlemen...");
+    }
+  }
+  EXPECT_EQ(seen.size(), 4u);
+}
+
+}  // namespace
+}  // namespace gm

@@ -192,3 +192,47 @@ TEST(Decision, CardLines) {
 
 }  // namespace
 }  // namespace gm
+
+#include "fight/count.h"
+
+namespace gm {
+namespace {
+
+TEST(Count, RecoveryOnTheEnergyBeforeItsOwnGain) {
+  Boxer b = test::boxerWithAll(10);
+  b.KOCondition = -100;
+  b.Energy = 20;
+  countRecovery(b);
+  EXPECT_NEAR(b.KOCondition, -84.25, 1e-9);  // 10 x 10 x 21 / 400 x 3 = 15.75
+  EXPECT_NEAR(b.Energy, 24.2, 1e-9);         // 21 x 200 x 0.001 = 4.2
+  int recoveries = 1;
+  while (b.KOCondition < kBackOnHisFeet) {
+    countRecovery(b);
+    ++recoveries;
+  }
+  EXPECT_EQ(recoveries, 6);
+  EXPECT_NEAR(b.KOCondition, 56.4, 0.05);
+
+  Boxer full = test::boxerWithAll(20);
+  full.KOCondition = 90;
+  full.Energy = 99;
+  countRecovery(full);
+  EXPECT_DOUBLE_EQ(full.KOCondition, 100);
+  EXPECT_DOUBLE_EQ(full.Energy, 100);
+
+  Boxer weak = test::boxerWithAll(1);
+  weak.KOCondition = -50;
+  weak.Energy = 100;
+  countRecovery(weak);
+  EXPECT_NEAR(weak.KOCondition, -50 + 101.0 / 400 * 3, 1e-9);
+}
+
+TEST(Count, CutWarningBands) {
+  struct Case { double cut; int band; } cases[] = {
+      {0, 0}, {9.99, 0}, {10, 3}, {19.99, 3}, {20, 2}, {39.9, 2}, {40, 1}, {59.99, 1}, {60, 0}, {100, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(cutWarningBand(c.cut), c.band) << c.cut;
+}
+
+}  // namespace
+}  // namespace gm

@@ -1,0 +1,21 @@
+#include "fight/count.h"
+
+#include "model/boxer.h"
+
+namespace gm {
+
+void countRecovery(Boxer& b) {
+  b.KOCondition += b.Determination * b.Recovery * (b.Energy + 1) / 400 * 3;
+  if (b.KOCondition > 100) b.KOCondition = 100;
+  b.Energy += (b.Energy + 1) * 200 * (b.Recovery * 0.0001);
+  if (b.Energy > 100) b.Energy = 100;
+}
+
+int cutWarningBand(double cut) {
+  if (cut >= 10 && cut < 20) return 3;
+  if (cut >= 20 && cut < 40) return 2;
+  if (cut >= 40 && cut < 60) return 1;
+  return 0;
+}
+
+}  // namespace gm
