@@ -9,7 +9,7 @@
 #include <SDL.h>
 
 #include "app/session.h"
-#include "driver.h"
+#include "app/driver_script.h"
 
 namespace fs = std::filesystem;
 

@@ -1,8 +1,9 @@
-#include "driver_world.h"
+#include "app/driver_world.h"
 
 #include <fstream>
 
 #include "app/session.h"
+#include "fight/bout_lines.h"
 #include "model/save_table.h"
 
 namespace gm {
@@ -23,9 +24,18 @@ bool dumpWorld(Session& s, const std::string& file, std::string& why) {
   return true;
 }
 
-bool simulateBouts(Session&, long, const std::string&, std::string& why) {
-  why = "the fight engine is not built into this driver";
-  return false;
+bool simulateBouts(Session& s, long n, const std::string& file, std::string& why) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    why = "cannot write " + file;
+    return false;
+  }
+  writeBoutLines(static_cast<int>(n), s.game.random, s.game.clock, out);
+  if (!out) {
+    why = "writing " + file + " failed";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace gm

@@ -1,11 +1,11 @@
-#include "driver.h"
+#include "app/driver_script.h"
 
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "app/session.h"
-#include "driver_world.h"
+#include "app/driver_world.h"
 #include "engine/sdl/renderer.h"
 
 namespace gm {

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/session.h"
+#include "app/driver_script.h"
+
+using namespace gm;
+namespace fs = std::filesystem;
+
+namespace {
+struct DriverRun {
+  int code;
+  std::string out, err;
+};
+DriverRun run(const std::string& script, uint64_t seed = 3) {
+  SessionOptions o;
+  o.dataDir = fs::temp_directory_path() / ("glovemont-driver-test-" + std::to_string(::getpid()));
+  fs::remove_all(o.dataDir);
+  o.seed = seed;
+  o.nowEpoch = 1700000000;
+  Session s(o);
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  const int code = runDriverScript(s, in, out, err, false);
+  fs::remove_all(o.dataDir);
+  return {code, out.str(), err.str()};
+}
+}  // namespace
+
+TEST(Driver, CommandsAndFailures) {
+  auto r = run("# a comment\nscene\n");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, "scripts.start\n");
+  struct Bad {
+    const char* script;
+    const char* why;
+  };
+  const Bad bad[] = {{"tap No Such\\nButton\n", "no visible button"},
+                     {"expect Nothing like this\n", "no visible text"},
+                     {"go scripts.nowhere\n", "no scene"},
+                     {"wait soon\n", "expected: wait MS"},
+                     {"shot x.png\n", "needs --render"},
+                     {"frobnicate\n", "unknown command"}};
+  for (auto& b : bad) {
+    auto f = run(b.script);
+    EXPECT_EQ(f.code, 1) << b.script;
+    EXPECT_NE(f.err.find(b.why), std::string::npos) << f.err;
+    EXPECT_NE(f.err.find("line 1"), std::string::npos) << f.err;
+  }
+}
+
+TEST(Driver, BoutsWritesOneLinePerBoutAndTheSameSeedTheSameLines) {
+  const fs::path a = fs::temp_directory_path() / "glovemont-bouts-a.jsonl";
+  const fs::path b = fs::temp_directory_path() / "glovemont-bouts-b.jsonl";
+  ASSERT_EQ(run("bouts 20 " + a.string() + "\n", 11).code, 0);
+  ASSERT_EQ(run("bouts 20 " + b.string() + "\n", 11).code, 0);
+  std::ifstream fa(a), fb(b);
+  std::stringstream sa, sb;
+  sa << fa.rdbuf();
+  sb << fb.rdbuf();
+  EXPECT_EQ(sa.str(), sb.str());
+  std::istringstream lines(sa.str());
+  std::string line;
+  int n = 0;
+  while (std::getline(lines, line)) {
+    auto j = nlohmann::json::parse(line);
+    EXPECT_TRUE(j.contains("red") && j.contains("blue"));
+    ++n;
+  }
+  EXPECT_EQ(n, 20);
+  fs::remove(a);
+  fs::remove(b);
+}
