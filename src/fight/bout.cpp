@@ -75,6 +75,11 @@ std::unique_ptr<Bout> Bout::forSlot(World& world, int slot, Random& rng, BoutOpt
     std::fprintf(stderr, "glovemont: bout not fought: %s\n", fault.c_str());
     return nullptr;
   }
+  if (options.day == 0) {  // the histories take the game date unless told otherwise
+    options.day = world.day;
+    options.month = world.month;
+    options.year = world.year;
+  }
   return std::make_unique<Bout>(world.boxer[world.redFighter[slot]], world.boxer[world.blueFighter[slot]], rng,
                                 std::move(options));
 }

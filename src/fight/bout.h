@@ -106,7 +106,8 @@ class Bout {
   Bout& operator=(const Bout&) = delete;
 
   // The bout of a slot of the world's schedule, or nullptr with a message on
-  // stderr when a corner is empty or both corners hold the same boxer.
+  // stderr when a corner is empty or both corners hold the same boxer. An
+  // unset date in the options is the world's game date.
   static std::unique_ptr<Bout> forSlot(World& world, int boutSlot, Random& rng, BoutOptions options = {});
 
   // One displayed frame.

@@ -219,6 +219,8 @@ TEST(BoutSlots, EmptyCornersAndTheSameBoxerTwiceAreRefused) {
   ASSERT_NE(bout, nullptr);
   while (!bout->over()) bout->frame();
   EXPECT_NE(w.boxer[5].History[1].Opponent, "-");
+  EXPECT_EQ(w.boxer[5].History[1].Day, 12);
+  EXPECT_EQ(w.boxer[6].History[1].Year, 2015);
   EXPECT_EQ(w.boxer[7].History[1].Opponent, "-");
 
   Boxer& same = w.boxer[9];
