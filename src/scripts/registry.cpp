@@ -12,11 +12,18 @@
 #include "scripts/ranking/stable_choice_stats.h"
 #include "scripts/shell/game.h"
 #include "scripts/shell/game_menu.h"
+#include "scripts/shell/intro.h"
+#include "scripts/shell/intro_choose_stable.h"
 #include "scripts/shell/load_screen.h"
 #include "scripts/shell/save_screen.h"
+#include "scripts/shell/setup.h"
 #include "scripts/shell/show_inter_ad.h"
 #include "scripts/shell/start.h"
 #include "scripts/shell/start_load_game.h"
+#include "scripts/signing/mid_game_contract_agent.h"
+#include "scripts/signing/mid_game_offer_contract.h"
+#include "scripts/signing/offer_contract.h"
+#include "scripts/signing/stable_choice.h"
 
 namespace gm {
 
@@ -32,14 +39,21 @@ void registerScenes(SceneManager& m, Game& g) {
   add<DisplayRecordsScene>(m, g, "scripts.display_records");
   add<HubScene>(m, g, "scripts.game");
   add<GameMenuScene>(m, g, "scripts.game_menu");
+  add<IntroScene>(m, g, "scripts.intro");
+  add<IntroChooseStableScene>(m, g, "scripts.intro_choose_stable");
   add<LoadScreenScene>(m, g, "scripts.load_screen");
+  add<MidGameContractAgentScene>(m, g, "scripts.mid_game_contract_agent");
+  add<MidGameOfferContractScene>(m, g, "scripts.mid_game_offer_contract");
+  add<OfferContractScene>(m, g, "scripts.offer_contract");
   add<PlayerManagerStatsScene>(m, g, "scripts.player_manager_stats");
   add<ReloadDisplayRankingsScene>(m, g, "scripts.reload_display_rankings");
   add<SaveScreenScene>(m, g, "scripts.save_screen");
+  add<SetupScene>(m, g, "scripts.setup");
   add<ShowInterAdEvent>(m, g, "scripts.show_inter_ad_event");
   add<ShowInterAdQuit>(m, g, "scripts.show_inter_ad_quit");
   add<ShowInterAdStart>(m, g, "scripts.show_inter_ad_start");
   add<ShowStatsScene>(m, g, "scripts.show_stats");
+  add<StableChoiceScene>(m, g, "scripts.stable_choice");
   add<StableChoiceStatsScene>(m, g, "scripts.stable_choice_stats");
   add<StartScene>(m, g, "scripts.start");
   add<StartLoadGameScene>(m, g, "scripts.start_load_game");

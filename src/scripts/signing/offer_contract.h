@@ -1,0 +1,16 @@
+#pragma once
+#include "scripts/signing/contract_negotiation.h"
+
+namespace gm {
+
+// The negotiation of a rookie's contract at a new game.
+class OfferContractScene : public ContractNegotiationScene {
+ public:
+  using ContractNegotiationScene::ContractNegotiationScene;
+
+ protected:
+  void leaveSigned() override { go("scripts.stable_choice"); }
+  void leaveBack() override { go("scripts.stable_choice_stats"); }
+};
+
+}  // namespace gm
