@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/ranked_boxer.h"
 #include "ui/colours.h"
 #include "ui/date_line.h"
 #include "ui/fit_text.h"
@@ -40,9 +41,9 @@ constexpr float stackGap = 65;
 
 void ContractNegotiationScene::create() {
   const Rect v = engine().visibleRect();
-  const World& w = game.world;
+  World& w = game.world;
+  const Boxer& b = boxerAtRanking(w, game.handover.statsIndex, "statsIndex");
   licence_ = w.rankingSlot[game.handover.statsIndex];
-  const Boxer& b = w.boxer[licence_];
   // The demands and the opening offer are taken anew on every entry.
   negotiation_ = std::make_unique<Negotiation>(contractDemands(b));
   offer_ = openingOffer(b, negotiation_->demands());

@@ -1,11 +1,13 @@
 #include "scripts/signing/mid_game_contract_agent.h"
 
+#include "rules/ranked_boxer.h"
+
 namespace gm {
 
 std::string MidGameContractAgentScene::message() {
   // Taken when the screen is built, anew on every visit.
-  const World& w = game.world;
-  verdict_ = meetsManagerReputation(w.boxer[w.rankingSlot[game.handover.statsIndex]], w.player);
+  verdict_ = meetsManagerReputation(boxerAtRanking(game.world, game.handover.statsIndex, "statsIndex"),
+                                    game.world.player);
   return verdict_.text;
 }
 

@@ -13,7 +13,7 @@ namespace gm {
 namespace {
 constexpr int rookies = totalBoxers - rookieZoneFirst + 1;  // rankings 95 to 100
 constexpr float rankRight = 300, nameX = 330, ageX = 790, ratingX = 910, statsX = 1060;
-constexpr float rowGap = 72;
+constexpr float rowGap = 68;
 
 Text& addWhite(Group& g, const std::string& s, float x, float y, int size) {
   Text& t = g.addText(s, x, y, size);
@@ -30,7 +30,7 @@ void StableChoiceScene::create() {
 
   // The list fills a band of 720 in the middle of what the display shows.
   const float top = v.y + std::max(0.f, (v.h - 720) / 2);
-  const float headY = top + 90;
+  const float headY = top + 70;
   Text& rank = addWhite(view(), "Rank", rankRight, headY, 28);
   rank.setAnchor(1, 0.5f);
   addWhite(view(), "Name", nameX, headY, 28).setAnchor(0, 0.5f);
