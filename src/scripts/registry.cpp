@@ -4,6 +4,7 @@
 
 #include "engine/scene.h"
 #include "game.h"
+#include "scripts/fight/run_match.h"
 #include "scripts/ranking/display_rankings.h"
 #include "scripts/ranking/display_records.h"
 #include "scripts/ranking/player_manager_stats.h"
@@ -47,6 +48,7 @@ void registerScenes(SceneManager& m, Game& g) {
   add<OfferContractScene>(m, g, "scripts.offer_contract");
   add<PlayerManagerStatsScene>(m, g, "scripts.player_manager_stats");
   add<ReloadDisplayRankingsScene>(m, g, "scripts.reload_display_rankings");
+  add<RunMatchScene>(m, g, "scripts.run_match");
   add<SaveScreenScene>(m, g, "scripts.save_screen");
   add<SetupScene>(m, g, "scripts.setup");
   add<ShowInterAdEvent>(m, g, "scripts.show_inter_ad_event");

@@ -1,0 +1,437 @@
+#include "scripts/fight/run_match.h"
+
+#include <cstdio>
+#include <type_traits>
+
+#include "engine/engine.h"
+#include "fight/commentary.h"
+#include "fight/corner.h"
+#include "fight/history.h"
+#include "fight/tactics.h"
+#include "scripts/fight/fight_facts.h"
+#include "scripts/fight/fight_view.h"
+#include "ui/colours.h"
+#include "ui/date_line.h"
+#include "ui/dialogue.h"
+#include "ui/fit_text.h"
+
+namespace gm {
+
+namespace {
+
+constexpr float kMidX = kCanvasWidth / 2;
+
+// The watched view's columns: the red boxer's right-aligned left of the
+// headings, the blue boxer's left-aligned right of them.
+constexpr float kRedColumnRight = kMidX - 150;
+constexpr float kBlueColumnLeft = kMidX + 150;
+constexpr float kColumnWidth = 420;
+constexpr float kWordWidth = 330;  // the longest words stay clear of the ropes
+constexpr float kNameY = 262;
+constexpr float kHeadingY[4] = {330, 390, 450, 510};
+constexpr float kCommentaryY = 720;
+
+Color colourFor(Colour c) {
+  switch (c) {
+    case Colour::Red: return textColourRed;
+    case Colour::Blue: return textColourBlue;
+    case Colour::Black: break;
+  }
+  return textColourBlack;
+}
+
+// The card driver's snapshot, or the boxer's own name where none was taken.
+std::string snapshotName(const std::string& snapshot, const std::string& record) {
+  return snapshot.empty() || snapshot == "-" ? record : snapshot;
+}
+
+Text& addLine(Group& g, const std::string& text, float x, float y, int size, Color c, int wrap = 0,
+              Align align = Align::Center) {
+  Text& t = g.addText(text, x, y, size, wrap, align);
+  t.setColor(c);
+  return t;
+}
+
+}  // namespace
+
+// ---- building ----
+
+void RunMatchScene::create() {
+  const World& w = game.world;
+  const Handover& h = game.handover;
+  slot_ = h.matchRunning;
+  if (slot_ < 1 || slot_ > boutsPerEvent)
+    fault_ = "bout " + std::to_string(slot_) + " is not a bout of tonight's card";
+  else
+    fault_ = boutSlotFault(w, slot_);
+
+  const std::string snapFirst[2] = {h.redFirstName, h.blueFirstName};
+  const std::string snapSur[2] = {h.redSurname, h.blueSurname};
+  for (int c = 0; c < 2; ++c) {
+    const Boxer* b = nullptr;
+    if (fault_.empty()) b = &w.boxer[c == 0 ? w.redFighter[slot_] : w.blueFighter[slot_]];
+    first_[c] = snapshotName(snapFirst[c], b ? b->FirstName : "-");
+    sur_[c] = snapshotName(snapSur[c], b ? b->Surname : "-");
+  }
+
+  const Rect v = engine().visibleRect();
+  buildUnseenView(v);
+  groupFight_ = &view().addGroup();
+  buildWatchedView(v);
+  buildTacticsPanel(v);
+  buildChooseSidesPanel(v);
+  buildCornerPanel(v);
+}
+
+void RunMatchScene::buildUnseenView(const Rect&) {
+  Group& g = view();
+  Image& bg = g.addImage("images/ralo_auto_fight_bkgnd.jpg");
+  bg.setPosition(kMidX, kCanvasHeight / 2);
+  Text& title = addLine(g,
+                        "Running Match No." + std::to_string(slot_) + ": " + first_[0] + " " + sur_[0] + " v " +
+                            first_[1] + " " + sur_[1],
+                        kMidX, 230, 32, textColourBlack, 960);
+  unseenRound_ = &addLine(g, "Round 1", kMidX, 320, 44, textColourBlack);
+  factLine_ = &addLine(g, "-", kMidX, 500, 30, textColourBlack, 800);
+  unseen_ = {&bg, &title, unseenRound_, factLine_};
+}
+
+void RunMatchScene::buildWatchedView(const Rect&) {
+  const World& w = game.world;
+  watched_ = &groupFight_->addGroup();
+  watched_->visible = false;
+  Group& g = *watched_;
+  g.addImage("images/ralo_fight_bkgnd1.jpg").setPosition(kMidX, kCanvasHeight / 2);
+  g.addImage("images/ralo_commentary_block.png").setPosition(kMidX, kCommentaryY);
+
+  std::string names[2] = {first_[0] + " " + sur_[0], first_[1] + " " + sur_[1]};
+  if (fault_.empty()) {
+    const Boxer& red = w.boxer[w.redFighter[slot_]];
+    const Boxer& blue = w.boxer[w.blueFighter[slot_]];
+    names[0] = red.FirstName + " " + red.Surname;
+    names[1] = blue.FirstName + " " + blue.Surname;
+    titleFight_ = isWorldTitleFight(red, blue);
+    belt_ = &g.addImage("images/world_title_belt.png");
+    belt_->setPosition(red.Ranking == 1 ? kRedColumnRight - 140 : kBlueColumnLeft + 140, 120);
+    belt_->visible = titleFight_;
+  }
+
+  addLine(g, dateLineText(w), kMidX, 40, 30, textColourBlack);
+  addLine(g, "Match " + std::to_string(slot_), kMidX, 84, 28, textColourBlack);
+  roundLine_ = &addLine(g, "Round: 1", kMidX, 124, 28, textColourBlack);
+  clockLine_ = &addLine(g, "Time: 0:00", kMidX, 164, 28, textColourBlack);
+  const char* headings[4] = {"- Energy -", "- KO Condition -", "- Bruise Condition -", "- Cut Condition -"};
+  for (int i = 0; i < 4; ++i) addLine(g, headings[i], kMidX, kHeadingY[i], 24, textColourBlack);
+
+  const float columnX[2] = {kRedColumnRight, kBlueColumnLeft};
+  const float anchorX[2] = {1, 0};
+  const Color nameColour[2] = {textColourRed, textColourBlue};
+  for (int c = 0; c < 2; ++c) {
+    Text& name = addLine(g, names[c], columnX[c], kNameY, 32, nameColour[c], 0, Align::Left);
+    name.anchorX = anchorX[c];
+    fitWidth(name, kColumnWidth);
+    for (int i = 0; i < 4; ++i) {
+      Text& word = addLine(g, "-", columnX[c], kHeadingY[i], 24, textColourBlack, 0, Align::Left);
+      word.anchorX = anchorX[c];
+      words_[c][i] = &word;
+    }
+  }
+
+  commentary_ = &addLine(g, "--- --- ---", kMidX, kCommentaryY, 28, textColourBlack, 900);
+
+  // Above the commentary block, one at each side.
+  simRest_ = addRowButton(g, "Sim Rest\nof Fight", 200, 585, 1, 105);
+  speed_ = addRowButton(g, speedLabel(usableCommentarySpeed(w.commentarySpeed)), kCanvasWidth - 200, 585, 2, 105);
+
+  countFigure_ = &addLine(g, "", kMidX, 430, 260, textColourRed);
+  countFigure_->visible = false;
+}
+
+void RunMatchScene::buildTacticsPanel(const Rect& v) {
+  OverlayLayer layer(*groupFight_);
+  tactics_ = &layer.push(v, false);
+  tactics_->visible = false;
+  panelBackgrounds_.push_back(dynamic_cast<Rectangle*>(tactics_->children().front().get()));
+  tactics_->addImage("images/ralo_player_tactics_bkgnd.jpg").setPosition(kMidX, kCanvasHeight / 2);
+  const char* labels[4] = {"Inside", "Outside", "Jab and Move", "Slugger"};
+  for (int i = 0; i < 4; ++i)
+    tacticButtons_.push_back(
+        addButton(*tactics_, "images/button_800x80.png", labels[i], kMidX, 300 + i * 120.f, 36, 760, i + 1));
+}
+
+void RunMatchScene::buildChooseSidesPanel(const Rect& v) {
+  OverlayLayer layer(*groupFight_);
+  sides_ = &layer.push(v, false);
+  sides_->visible = false;
+  panelBackgrounds_.push_back(dynamic_cast<Rectangle*>(sides_->children().front().get()));
+  sides_->addImage("images/ralo_player_choose_sides_bkgnd.jpg").setPosition(kMidX, kCanvasHeight / 2);
+  const std::string labels[3] = {first_[0] + " " + sur_[0], first_[1] + " " + sur_[1], "Neither"};
+  for (int i = 0; i < 3; ++i)
+    sideButtons_.push_back(
+        addButton(*sides_, "images/button_800x80.png", labels[i], kMidX, 360 + i * 120.f, 36, 760, i + 1));
+}
+
+void RunMatchScene::buildCornerPanel(const Rect& v) {
+  OverlayLayer layer(*groupFight_);
+  corner_ = &layer.push(v, false);
+  corner_->visible = false;
+  panelBackgrounds_.push_back(dynamic_cast<Rectangle*>(corner_->children().front().get()));
+  Group& g = *corner_;
+  g.addImage("images/ralo_fight_bkgnd1.jpg").setPosition(kMidX, kCanvasHeight / 2);
+  roundsCompleted_ = &addLine(g, "Rounds Completed: 0", kMidX, 60, 36, textColourBlack);
+  addLine(g, "Time Left:", kMidX, 118, 30, textColourBlack);
+  secondsLeft_ = &addLine(g, "0", kMidX, 198, 90, textColourRed);
+
+  // The values' red, orange and green read on a dark card, not on the canvas.
+  auto& card = g.addRect(kMidX - 430, 280, 860, 250, {0.06f, 0.1f, 0.2f}, 0.92f);
+  card.setAnchor(0, 0);
+  const char* labels[4] = {"Energy:", "Bruising:", "Cuts:", "KO:"};
+  for (int i = 0; i < 4; ++i) {
+    const float y = 318 + i * 58.f;
+    Text& label = addLine(g, labels[i], kMidX - 170, y, 30, textColourWhite, 0, Align::Left);
+    label.anchorX = 1;
+    Text& value = addLine(g, "-", kMidX - 145, y, 30, textColourWhite, 0, Align::Left);
+    value.anchorX = 0;
+    cornerValues_[i] = &value;
+  }
+
+  const char* actions[4] = {"Water\nBottle", "Face\nSponge", "Treat\nBruising", "Treat\nCut"};
+  for (int i = 0; i < 4; ++i)
+    cornerButtons_.push_back(addCommandButton(g, actions[i], kMidX + (i - 1.5f) * 270, 650, i + 1, 200));
+  returnToFight_ = addButton(g, "images/button_115x80.png", "Return to\nFight", kMidX, 800, 22, 105, 1);
+}
+
+// ---- lifecycle ----
+
+void RunMatchScene::willShow() {
+  onButtons(tacticButtons_, [this](int i) { onTactic(i); });
+  onButtons(sideButtons_, [this](int i) { onSide(i); });
+  onButtons(cornerButtons_, [this](int i) { onCornerAction(i); });
+  onButton(returnToFight_, [this](int) { onReturnToFight(); });
+  onButton(simRest_, [this](int) { onSimRest(); });
+  onButton(speed_, [this](int) { onSpeed(); });
+  // A panel's background takes every touch, so nothing under it is reached.
+  for (Rectangle* r : panelBackgrounds_)
+    if (r) r->onTouch = [](const TouchEvent&) { return true; };
+  game.random.reseed(game.clock);
+}
+
+void RunMatchScene::didShow() {
+  World& w = game.world;
+  const Handover& h = game.handover;
+  if (!fault_.empty()) {
+    std::fprintf(stderr, "glovemont: scripts.run_match cannot fight bout %d: %s; back to the hub\n", slot_,
+                 fault_.c_str());
+    ended_ = true;
+    go("scripts.game");
+    return;
+  }
+  BoutOptions o;
+  o.watchFight = h.watchFight;
+  o.commentarySpeed = w.commentarySpeed;
+  o.redFirstName = first_[0];
+  o.redSurname = sur_[0];
+  o.blueFirstName = first_[1];
+  o.blueSurname = sur_[1];
+  o.day = w.day;
+  o.month = w.month;
+  o.year = w.year;
+  bout_ = Bout::forSlot(w, slot_, game.random, std::move(o));
+  if (!bout_ || bout_->refused()) {
+    std::fprintf(stderr, "glovemont: scripts.run_match cannot fight bout %d; back to the hub\n", slot_);
+    bout_.reset();
+    ended_ = true;
+    go("scripts.game");
+    return;
+  }
+  pump();
+  engine().setIdleTimerDisabled(true);
+  frameListener_ = onFrame([this] { step(); });
+}
+
+void RunMatchScene::willHide() {
+  for (const auto* buttons : {&tacticButtons_, &sideButtons_, &cornerButtons_}) clearHandlers(*buttons);
+  clearHandlers({returnToFight_, simRest_, speed_});
+  for (Rectangle* r : panelBackgrounds_)
+    if (r) r->onTouch = nullptr;
+  // Left in any other way than by the bout's end, the device may sleep again.
+  engine().setIdleTimerDisabled(false);
+}
+
+void RunMatchScene::destroy() {
+  if (frameListener_) cancel(frameListener_);
+  frameListener_ = 0;
+  bout_.reset();
+}
+
+// ---- the bout ----
+
+void RunMatchScene::step() {
+  if (!bout_ || ended_) return;
+  bout_->frame();
+  pump();
+}
+
+void RunMatchScene::pump() {
+  if (!bout_) return;
+  for (BoutEvent& event : bout_->takeEvents()) {
+    std::visit(
+        [this](auto& e) {
+          using E = std::decay_t<decltype(e)>;
+          if constexpr (std::is_same_v<E, ViewEvent>) {
+            switchFightView(e.watched);
+          } else if constexpr (std::is_same_v<E, ConditionWordsEvent>) {
+            for (int i = 0; i < 4; ++i) {
+              words_[0][i]->setText(e.red[i]);
+              words_[1][i]->setText(e.blue[i]);
+              fitWidth(*words_[0][i], kWordWidth);
+              fitWidth(*words_[1][i], kWordWidth);
+            }
+          } else if constexpr (std::is_same_v<E, CommentaryEvent>) {
+            queueCommentary(e.message);
+          } else if constexpr (std::is_same_v<E, ClockEvent>) {
+            clockLine_->setText(e.text);
+          } else if constexpr (std::is_same_v<E, RoundEvent>) {
+            roundLine_->setText("Round: " + std::to_string(e.fightRound));
+            unseenRound_->setText("Round " + std::to_string(e.fightRound));
+          } else if constexpr (std::is_same_v<E, CountEvent>) {
+            countFigure_->setText(std::to_string(e.figure));
+            countFigure_->visible = true;
+            after(1000, [this] {
+              if (bout_) bout_->countSecondDone();
+            });
+          } else if constexpr (std::is_same_v<E, CountHiddenEvent>) {
+            countFigure_->visible = false;
+          } else if constexpr (std::is_same_v<E, TacticsPanelEvent>) {
+            tactics_->visible = e.shown;
+          } else if constexpr (std::is_same_v<E, ChooseSidesPanelEvent>) {
+            sides_->visible = e.shown;
+          } else if constexpr (std::is_same_v<E, SimRestButtonEvent>) {
+            simRest_.setVisible(e.shown && bout_->watched());
+          } else if constexpr (std::is_same_v<E, CornerPanelEvent>) {
+            showCornerPanel(e);
+          } else if constexpr (std::is_same_v<E, CornerPanelClosedEvent>) {
+            corner_->visible = false;
+          } else if constexpr (std::is_same_v<E, FightFactEvent>) {
+            factLine_->setText(fightFactText(e.number));
+          } else if constexpr (std::is_same_v<E, BoutEndEvent>) {
+            endBout(e.result);
+          }
+        },
+        event);
+  }
+}
+
+void RunMatchScene::switchFightView(bool watched) {
+  for (DisplayObject* o : unseen_) o->visible = !watched;
+  watched_->visible = watched;
+  if (belt_) belt_->visible = watched && titleFight_;
+  countFigure_->visible = false;
+  simRest_.setVisible(watched && bout_ && !bout_->playerRedCorner() && !bout_->playerBlueCorner());
+  speed_.setVisible(watched);
+}
+
+void RunMatchScene::showCornerPanel(const CornerPanelEvent& e) {
+  roundsCompleted_->setText("Rounds Completed: " + std::to_string(e.roundsCompleted));
+  secondsLeft_->setText(std::to_string(e.secondsLeft));
+  const CornerValue kinds[4] = {CornerValue::Energy, CornerValue::Bruising, CornerValue::Cuts, CornerValue::KO};
+  const double values[4] = {e.Energy, e.BruiseCondition, e.CutCondition, e.KOCondition};
+  for (int i = 0; i < 4; ++i) {
+    cornerValues_[i]->setText(cornerValueText(kinds[i], values[i]));
+    cornerValues_[i]->setColor(cornerValueColour(kinds[i], values[i]));
+    fitWidth(*cornerValues_[i], 560);
+  }
+  corner_->visible = true;
+}
+
+void RunMatchScene::endBout(const BoutResult& r) {
+  if (ended_) return;
+  ended_ = true;
+  if (frameListener_) cancel(frameListener_);
+  frameListener_ = 0;
+  // The engine has written both histories; the screens after the bout read the result.
+  Handover& h = game.handover;
+  h.matchWinner = r.matchWinner;
+  h.winType = r.winType;
+  h.fightRound = r.fightRound;
+  h.roundMins = r.roundMins;
+  h.roundSecs = r.roundSecs;
+  engine().setIdleTimerDisabled(false);
+  go(h.attendEvent ? "scripts.match_results" : "scripts.post_fight_tasks");
+}
+
+// ---- commentary ----
+
+void RunMatchScene::queueCommentary(const CommentaryMessage& m) {
+  waiting_.push_back(m);
+  if (!messageOnShow_) showNextMessage();
+}
+
+void RunMatchScene::showNextMessage() {
+  if (waiting_.empty()) {
+    messageOnShow_ = false;
+    return;
+  }
+  onShow_ = std::move(waiting_.front());
+  waiting_.pop_front();
+  messageOnShow_ = true;
+  lineOnShow_ = 1;
+  commentary_->setColor(colourFor(onShow_.colour));
+  commentary_->setText(onShow_.lines[0]);
+  after(onShow_.secondsPerLine * 1000, [this] { nextLine(); });
+}
+
+void RunMatchScene::nextLine() {
+  if (lineOnShow_ < onShow_.lineCount) {
+    commentary_->setText(onShow_.lines[static_cast<size_t>(lineOnShow_)]);
+    ++lineOnShow_;
+    after(onShow_.secondsPerLine * 1000, [this] { nextLine(); });
+    return;
+  }
+  // The last line stays on the screen until the next message replaces it.
+  if (bout_) bout_->commentaryDone();
+  showNextMessage();
+}
+
+// ---- touches ----
+
+void RunMatchScene::onTactic(int index) {
+  static constexpr Tactic tactics[4] = {Tactic::Inside, Tactic::Outside, Tactic::JabAndMove, Tactic::Slugger};
+  if (!bout_ || index < 1 || index > 4) return;
+  bout_->chooseTactic(tactics[index - 1]);
+  pump();
+}
+
+void RunMatchScene::onSide(int index) {
+  if (!bout_) return;
+  bout_->chooseSide(index);
+  pump();
+}
+
+void RunMatchScene::onCornerAction(int index) {
+  static constexpr CornerAction actions[4] = {CornerAction::Water, CornerAction::Sponge, CornerAction::Bruising,
+                                              CornerAction::Cut};
+  if (!bout_ || index < 1 || index > 4) return;
+  bout_->cornerAction(actions[index - 1]);
+  pump();
+}
+
+void RunMatchScene::onReturnToFight() {
+  if (!bout_) return;
+  bout_->returnToFight();
+  pump();
+}
+
+void RunMatchScene::onSimRest() {
+  if (!bout_ || !bout_->simRest()) return;
+  game.handover.watchFight = false;
+  pump();
+}
+
+void RunMatchScene::onSpeed() {
+  if (!bout_) return;
+  game.world.commentarySpeed = bout_->cycleCommentarySpeed();
+  speed_.setLabel(speedLabel(game.world.commentarySpeed));
+}
+
+}  // namespace gm
