@@ -27,8 +27,10 @@ constexpr float kRedColumnRight = kMidX - 150;
 constexpr float kBlueColumnLeft = kMidX + 150;
 constexpr float kColumnWidth = 420;
 constexpr float kWordWidth = 330;  // the longest words stay clear of the ropes
-constexpr float kNameY = 262;
-constexpr float kHeadingY[4] = {330, 390, 450, 510};
+constexpr float kNameY = 248;
+constexpr float kHeadingY[4] = {308, 358, 408, 458};
+// The count figure sits between the columns and the commentary, clear of both.
+constexpr float kCountY = 556;
 constexpr float kCommentaryY = 720;
 
 Color colourFor(Colour c) {
@@ -143,7 +145,7 @@ void RunMatchScene::buildWatchedView(const Rect&) {
   simRest_ = addRowButton(g, "Sim Rest\nof Fight", 200, 585, 1, 105);
   speed_ = addRowButton(g, speedLabel(usableCommentarySpeed(w.commentarySpeed)), kCanvasWidth - 200, 585, 2, 105);
 
-  countFigure_ = &addLine(g, "", kMidX, 430, 260, textColourRed);
+  countFigure_ = &addLine(g, "", kMidX, kCountY, 170, textColourRed);
   countFigure_->visible = false;
 }
 
