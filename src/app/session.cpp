@@ -21,7 +21,7 @@ fs::path defaultAssetDir() {
 namespace {
 Settings settingsFor(const SessionOptions& o) {
   auto env = o.env;
-  if (o.autoplay) env["GLOVEMONT_DEBUG_AUTOPLAY"] = "1";
+  if (o.autoplay) env["GLOVEMONT_DEBUG_AUTOPLAY"].assign(1, '1');
   return loadSettings(o.dataDir, env);
 }
 int64_t startEpoch(const SessionOptions& o) { return o.nowEpoch ? o.nowEpoch : SystemClock().epochSeconds(); }

@@ -18,8 +18,10 @@ std::string formatBoxerName(const Boxer& b) {
 }
 
 std::string formatFightRecord(const Boxer& b) {
-  return "W" + std::to_string(b.Wins) + "(" + std::to_string(b.KOs) + ")-L" + std::to_string(b.Losses) + "(" +
-         std::to_string(b.KOLosses) + ")-D" + std::to_string(b.Draws);
+  std::string s = "W";
+  s += std::to_string(b.Wins) + "(" + std::to_string(b.KOs) + ")-L" + std::to_string(b.Losses) + "(" +
+       std::to_string(b.KOLosses) + ")-D" + std::to_string(b.Draws);
+  return s;
 }
 
 std::string formatBornLine(const Boxer& b) {
