@@ -8,6 +8,7 @@
 
 #include "rules/contracts.h"
 #include "scripts/fight/fight_facts.h"
+#include "../support/layout.h"
 #include "shell_fixture.h"
 #include "../support/new_game.h"
 
@@ -432,6 +433,76 @@ TEST_F(RunMatch, AnUnfightableBoutSlotLeavesForTheHubWithAMessage) {
     EXPECT_EQ(s.scene(), "scripts.game");
     EXPECT_TRUE(s.game.world == before);
     EXPECT_FALSE(s.engine.idleTimerDisabled());
+    s_.reset();
+  }
+}
+
+
+// Every text of each view and panel inside the visible area of three display
+// shapes and clear of the others. The commentary line lies on its block by
+// design; a panel is checked against its own texts, not the view it covers.
+TEST_F(RunMatch, ViewsAndPanelsFitTheVisibleAreaWithoutOverlaps) {
+  auto faults = [&](const std::set<std::string>& panelTexts) {
+    std::vector<std::string> out;
+    for (auto& f : layoutFaults(s_->engine)) {
+      if (f.find("images/ralo_commentary_block.png") != std::string::npos) continue;
+      if (!panelTexts.empty()) {
+        // Keep a fault only when every text it names belongs to the panel.
+        std::smatch m;
+        std::string rest = f;
+        bool mine = true;
+        const std::regex quoted("\"([^\"]*)\"");
+        while (std::regex_search(rest, m, quoted)) {
+          if (!panelTexts.count(m[1])) mine = false;
+          rest = m.suffix();
+        }
+        if (!mine || f.find("image") != std::string::npos) continue;
+      }
+      out.push_back(f);
+    }
+    return out;
+  };
+  for (Rect v : {Rect{0, 0, 1280, 962}, Rect{0, 121, 1280, 720}, Rect{0, 54.5f, 1280, 853}}) {
+    SCOPED_TRACE(v.h);
+    // The watched view with the longest words and a count, and the unseen view.
+    setUp();
+    s_->engine.setVisibleRect(v);
+    red().Ranking = 1;
+    red().BruiseCondition = 5;
+    blue().CutCondition = 75;
+    blue().KOCondition = 20;
+    enter(true);
+    s_->wait(50);
+    for (auto& f : faults({})) ADD_FAILURE() << f << " (watched)";
+    ASSERT_TRUE(s_->tap("Sim Rest\nof Fight"));
+    for (auto& f : faults({})) ADD_FAILURE() << f << " (unseen)";
+    s_.reset();
+
+    // The choice of sides, the tactics panel and the corner panel.
+    setUp();
+    s_->engine.setVisibleRect(v);
+    signToPlayer(red());
+    signToPlayer(blue());
+    enter(true);
+    s_->wait(50);
+    const std::string redName = fullName(red());
+    for (auto& f : faults({redName, fullName(blue()), "Neither"})) ADD_FAILURE() << f << " (sides)";
+    ASSERT_TRUE(s_->tap(redName));
+    s_->wait(50);
+    for (auto& f : faults({"Inside", "Outside", "Jab and Move", "Slugger"})) ADD_FAILURE() << f << " (tactics)";
+    ASSERT_TRUE(s_->tap("Slugger"));
+    for (int i = 0; i < 20000 && !hasButton("Return to\nFight") && s_->scene() == "scripts.run_match"; ++i)
+      s_->wait(50);
+    ASSERT_TRUE(hasButton("Return to\nFight"));
+    red().BruiseCondition = 3;  // the longest value, shown after the next action
+    ASSERT_TRUE(s_->tap("Face\nSponge"));
+    std::set<std::string> corner = {"Time Left:", "Energy:", "Bruising:", "Cuts:", "KO:", "58", "Water\nBottle",
+                                    "Face\nSponge", "Treat\nBruising", "Treat\nCut", "Return to\nFight",
+                                    "Rounds Completed: 1"};
+    for (auto& t : s_->texts())
+      if (t.find(" (") != std::string::npos && t.back() == ')' && t.find('\n') == std::string::npos) corner.insert(t);
+    EXPECT_EQ(corner.size(), 16u);
+    for (auto& f : faults(corner)) ADD_FAILURE() << f << " (corner)";
     s_.reset();
   }
 }

@@ -27,11 +27,11 @@ constexpr float kRedColumnRight = kMidX - 150;
 constexpr float kBlueColumnLeft = kMidX + 150;
 constexpr float kColumnWidth = 420;
 constexpr float kWordWidth = 330;  // the longest words stay clear of the ropes
-constexpr float kNameY = 248;
-constexpr float kHeadingY[4] = {308, 358, 408, 458};
-// The count figure sits between the columns and the commentary, clear of both.
-constexpr float kCountY = 556;
-constexpr float kCommentaryY = 720;
+
+// Heights are laid out for the shortest visible area of a wide display (720
+// of the canvas's 962) and spread evenly over a taller one.
+constexpr float kDesignHeight = 720;
+float at(const Rect& v, float y) { return v.y + y * v.h / kDesignHeight; }
 
 Color colourFor(Colour c) {
   switch (c) {
@@ -98,13 +98,14 @@ void RunMatchScene::buildUnseenView(const Rect&) {
   unseen_ = {&bg, &title, unseenRound_, factLine_};
 }
 
-void RunMatchScene::buildWatchedView(const Rect&) {
+void RunMatchScene::buildWatchedView(const Rect& v) {
   const World& w = game.world;
   watched_ = &groupFight_->addGroup();
   watched_->visible = false;
   Group& g = *watched_;
   g.addImage("images/ralo_fight_bkgnd1.jpg").setPosition(kMidX, kCanvasHeight / 2);
-  g.addImage("images/ralo_commentary_block.png").setPosition(kMidX, kCommentaryY);
+  const float commentaryY = at(v, 590);
+  g.addImage("images/ralo_commentary_block.png").setPosition(kMidX, commentaryY);
 
   std::string names[2] = {first_[0] + " " + sur_[0], first_[1] + " " + sur_[1]};
   if (fault_.empty()) {
@@ -114,38 +115,44 @@ void RunMatchScene::buildWatchedView(const Rect&) {
     names[1] = blue.FirstName + " " + blue.Surname;
     titleFight_ = isWorldTitleFight(red, blue);
     belt_ = &g.addImage("images/world_title_belt.png");
-    belt_->setPosition(red.Ranking == 1 ? kRedColumnRight - 140 : kBlueColumnLeft + 140, 120);
+    belt_->setPosition(red.Ranking == 1 ? kRedColumnRight - 140 : kBlueColumnLeft + 140, at(v, 90));
     belt_->visible = titleFight_;
   }
 
-  addLine(g, dateLineText(w), kMidX, 40, 30, textColourBlack);
-  addLine(g, "Match " + std::to_string(slot_), kMidX, 84, 28, textColourBlack);
-  roundLine_ = &addLine(g, "Round: 1", kMidX, 124, 28, textColourBlack);
-  clockLine_ = &addLine(g, "Time: 0:00", kMidX, 164, 28, textColourBlack);
+  addLine(g, dateLineText(w), kMidX, at(v, 24), 28, textColourBlack);
+  addLine(g, "Match " + std::to_string(slot_), kMidX, at(v, 58), 26, textColourBlack);
+  roundLine_ = &addLine(g, "Round: 1", kMidX, at(v, 90), 26, textColourBlack);
+  clockLine_ = &addLine(g, "Time: 0:00", kMidX, at(v, 122), 26, textColourBlack);
   const char* headings[4] = {"- Energy -", "- KO Condition -", "- Bruise Condition -", "- Cut Condition -"};
-  for (int i = 0; i < 4; ++i) addLine(g, headings[i], kMidX, kHeadingY[i], 24, textColourBlack);
+  float headingY[4];
+  for (int i = 0; i < 4; ++i) {
+    headingY[i] = at(v, 218 + i * 34.f);
+    addLine(g, headings[i], kMidX, headingY[i], 22, textColourBlack);
+  }
 
   const float columnX[2] = {kRedColumnRight, kBlueColumnLeft};
   const float anchorX[2] = {1, 0};
   const Color nameColour[2] = {textColourRed, textColourBlue};
   for (int c = 0; c < 2; ++c) {
-    Text& name = addLine(g, names[c], columnX[c], kNameY, 32, nameColour[c], 0, Align::Left);
+    Text& name = addLine(g, names[c], columnX[c], at(v, 172), 30, nameColour[c], 0, Align::Left);
     name.anchorX = anchorX[c];
     fitWidth(name, kColumnWidth);
     for (int i = 0; i < 4; ++i) {
-      Text& word = addLine(g, "-", columnX[c], kHeadingY[i], 24, textColourBlack, 0, Align::Left);
+      Text& word = addLine(g, "-", columnX[c], headingY[i], 22, textColourBlack, 0, Align::Left);
       word.anchorX = anchorX[c];
       words_[c][i] = &word;
     }
   }
 
-  commentary_ = &addLine(g, "--- --- ---", kMidX, kCommentaryY, 28, textColourBlack, 900);
+  commentary_ = &addLine(g, "--- --- ---", kMidX, commentaryY, 26, textColourBlack, 900);
 
   // Above the commentary block, one at each side.
-  simRest_ = addRowButton(g, "Sim Rest\nof Fight", 200, 585, 1, 105);
-  speed_ = addRowButton(g, speedLabel(usableCommentarySpeed(w.commentarySpeed)), kCanvasWidth - 200, 585, 2, 105);
+  const float buttonY = at(v, 468);
+  simRest_ = addRowButton(g, "Sim Rest\nof Fight", 200, buttonY, 1, 105);
+  speed_ = addRowButton(g, speedLabel(usableCommentarySpeed(w.commentarySpeed)), kCanvasWidth - 200, buttonY, 2, 105);
 
-  countFigure_ = &addLine(g, "", kMidX, kCountY, 170, textColourRed);
+  // Between the condition columns and the commentary, clear of both.
+  countFigure_ = &addLine(g, "", kMidX, at(v, 420), 120, textColourRed);
   countFigure_->visible = false;
 }
 
@@ -180,16 +187,17 @@ void RunMatchScene::buildCornerPanel(const Rect& v) {
   panelBackgrounds_.push_back(dynamic_cast<Rectangle*>(corner_->children().front().get()));
   Group& g = *corner_;
   g.addImage("images/ralo_fight_bkgnd1.jpg").setPosition(kMidX, kCanvasHeight / 2);
-  roundsCompleted_ = &addLine(g, "Rounds Completed: 0", kMidX, 60, 36, textColourBlack);
-  addLine(g, "Time Left:", kMidX, 118, 30, textColourBlack);
-  secondsLeft_ = &addLine(g, "0", kMidX, 198, 90, textColourRed);
+  roundsCompleted_ = &addLine(g, "Rounds Completed: 0", kMidX, at(v, 30), 34, textColourBlack);
+  addLine(g, "Time Left:", kMidX, at(v, 74), 28, textColourBlack);
+  secondsLeft_ = &addLine(g, "0", kMidX, at(v, 138), 80, textColourRed);
 
   // The values' red, orange and green read on a dark card, not on the canvas.
-  auto& card = g.addRect(kMidX - 430, 280, 860, 250, {0.06f, 0.1f, 0.2f}, 0.92f);
+  const float cardTop = at(v, 196), step = at(v, 50) - at(v, 0);
+  auto& card = g.addRect(kMidX - 430, cardTop, 860, step * 4 + 12, {0.06f, 0.1f, 0.2f}, 0.92f);
   card.setAnchor(0, 0);
   const char* labels[4] = {"Energy:", "Bruising:", "Cuts:", "KO:"};
   for (int i = 0; i < 4; ++i) {
-    const float y = 318 + i * 58.f;
+    const float y = cardTop + 6 + step * (i + 0.5f);
     Text& label = addLine(g, labels[i], kMidX - 170, y, 30, textColourWhite, 0, Align::Left);
     label.anchorX = 1;
     Text& value = addLine(g, "-", kMidX - 145, y, 30, textColourWhite, 0, Align::Left);
@@ -199,8 +207,8 @@ void RunMatchScene::buildCornerPanel(const Rect& v) {
 
   const char* actions[4] = {"Water\nBottle", "Face\nSponge", "Treat\nBruising", "Treat\nCut"};
   for (int i = 0; i < 4; ++i)
-    cornerButtons_.push_back(addCommandButton(g, actions[i], kMidX + (i - 1.5f) * 270, 650, i + 1, 200));
-  returnToFight_ = addButton(g, "images/button_115x80.png", "Return to\nFight", kMidX, 800, 22, 105, 1);
+    cornerButtons_.push_back(addCommandButton(g, actions[i], kMidX + (i - 1.5f) * 270, at(v, 490), i + 1, 200));
+  returnToFight_ = addButton(g, "images/button_115x80.png", "Return to\nFight", kMidX, at(v, 630), 22, 105, 1);
 }
 
 // ---- lifecycle ----
