@@ -45,8 +45,7 @@ int main(int argc, char** argv) {
     gm::JsonStore store(dataDir);
     gm::Game game(engine, analytics, ads, store, gm::loadSettings(dataDir, gm::processEnvironment()));
     game.random.reseed(clock);
-    gm::startUp(game, std::cout);
-    code = gm::runWindow(engine, gm::AppConfig::displayName);
+    code = gm::runWindow(engine, gm::AppConfig::displayName, [&] { gm::startUp(game, std::cout); });
     engine.scenes().shutdown();
   }
   SDL_Quit();

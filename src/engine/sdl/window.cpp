@@ -1,5 +1,6 @@
 #include "engine/sdl/window.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include <SDL.h>
@@ -9,7 +10,7 @@
 
 namespace gm {
 
-int runWindow(Engine& engine, const char* title) {
+int runWindow(Engine& engine, const char* title, const std::function<void()>& ready) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::cerr << "glovemont: cannot open a window: " << SDL_GetError() << "\n";
     return 1;
@@ -19,10 +20,20 @@ int runWindow(Engine& engine, const char* title) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 #if defined(__ANDROID__) || defined(__IPHONEOS__)
-  // On a phone the status bar is hidden by running fullscreen.
-  if (engine.statusBarHidden()) flags |= SDL_WINDOW_FULLSCREEN;
+  // On a phone the status bar is hidden by running fullscreen, from the start,
+  // so the first scene is laid out for the screen it gets.
+  flags |= SDL_WINDOW_FULLSCREEN;
 #endif
-  SDL_Window* win = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 962, flags);
+  // On a desktop, the largest window of the canvas's shape that fits the
+  // display, so nothing is cropped; a resize refits the canvas, and scenes
+  // shown from then on are laid out for the new shape.
+  int winW = 1280, winH = 962;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    const float s = std::min({1.f, usable.w / 1280.f, (usable.h - 40) / 962.f});
+    if (s > 0.2f) winW = static_cast<int>(1280 * s), winH = static_cast<int>(962 * s);
+  }
+  SDL_Window* win = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH, flags);
   if (!win) {
     std::cerr << "glovemont: cannot open a window: " << SDL_GetError() << "\n";
     return 1;
@@ -44,6 +55,8 @@ int runWindow(Engine& engine, const char* title) {
       engine.setVisibleRect(fit.visible);
     };
     refit();
+    if (ready) ready();
+
     auto toCanvas = [&](float px, float py, float& cx, float& cy) {
       cx = (px - fit.offsetX) / fit.scale;
       cy = (py - fit.offsetY) / fit.scale;
@@ -53,7 +66,7 @@ int runWindow(Engine& engine, const char* title) {
     bool idleOff = false;
     bool running = true;
     while (running) {
-      int winW = 1, winH = 1, outW = 1, outH = 1;
+      int outW = 1, outH = 1;
       SDL_GetWindowSize(win, &winW, &winH);
       SDL_GetRendererOutputSize(r, &outW, &outH);
       const float pxPerPoint = winW > 0 ? static_cast<float>(outW) / winW : 1.f;
