@@ -452,9 +452,12 @@ void Bout::resolveDefence() {
   const int evasion = v.evasion == EvasionStat::Dodging ? D.Dodging : D.Footwork;
   Choice choice;
   if (roll(rng_, D.Intelligence) > 10) {
+    // Four draws in the order read; the operands of a minus have no order of their own.
     auto evades = [&](int stat) {
-      const int x = roll(rng_, stat) - roll(rng_, sp);
-      const int y = roll(rng_, D.HandSpeed) - roll(rng_, sp);
+      const int evade = roll(rng_, stat);
+      const int x = evade - roll(rng_, sp);
+      const int hands = roll(rng_, D.HandSpeed);
+      const int y = hands - roll(rng_, sp);
       return x > y;
     };
     bool dodge = evades(evasion);
