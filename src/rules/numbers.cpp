@@ -7,11 +7,6 @@
 
 namespace gm {
 
-long roundHalfUp(double v) {
-  const double eps = 1e-9 * std::max(1.0, std::fabs(v));
-  return static_cast<long>(std::floor(v + 0.5 + eps));
-}
-
 std::string formatNumber(double v) {
   if (std::isnan(v)) return "0";
   if (std::fabs(v - std::round(v)) < 1e-9 && std::fabs(v) < 1e15) {

@@ -5,7 +5,14 @@ namespace gm {
 
 // To the nearest whole number, halves upwards. A tiny tolerance keeps a
 // quotient that means an exact half (7 / 56 * 100 = 12.5) from landing below it.
-long roundHalfUp(double v);
+// Inline, with the floor done by hand (exact for every value a long holds):
+// the fight rounds several times an exchange.
+inline long roundHalfUp(double v) {
+  const double a = v < 0 ? -v : v;
+  const double y = v + 0.5 + 1e-9 * (a > 1.0 ? a : 1.0);
+  const long i = static_cast<long>(y);  // towards zero
+  return static_cast<double>(i) > y ? i - 1 : i;
+}
 
 // A number as the game shows it: whole numbers without a fraction, others with
 // the fewest digits that give the value back ("0.5", "2", never "2.000000").
