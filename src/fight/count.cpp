@@ -11,11 +11,4 @@ void countRecovery(Boxer& b) {
   if (b.Energy > 100) b.Energy = 100;
 }
 
-int cutWarningBand(double cut) {
-  if (cut >= 10 && cut < 20) return 3;
-  if (cut >= 20 && cut < 40) return 2;
-  if (cut >= 40 && cut < 60) return 1;
-  return 0;
-}
-
 }  // namespace gm

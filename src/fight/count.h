@@ -13,6 +13,11 @@ constexpr double kBackOnHisFeet = 33;
 
 // The band of the cut warning for a cut condition: 3 from 10 to under 20,
 // 2 from 20 to under 40, 1 from 40 to under 60, else 0 (no warning).
-int cutWarningBand(double cutCondition);
+inline int cutWarningBand(double cut) {
+  if (cut >= 10 && cut < 20) return 3;
+  if (cut >= 20 && cut < 40) return 2;
+  if (cut >= 40 && cut < 60) return 1;
+  return 0;
+}
 
 }  // namespace gm

@@ -62,16 +62,6 @@ constexpr DefenceVariant kVariants[4] = {
 
 }  // namespace
 
-int punchTableSize(Tactic t) {
-  switch (t) {
-    case Tactic::Inside: return 6;
-    case Tactic::Outside: return 10;
-    case Tactic::JabAndMove: return 2;
-    case Tactic::Slugger: return 10;
-  }
-  return 1;
-}
-
 const PunchRow& punchRow(Tactic t, int roll) {
   const int n = punchTableSize(t);
   if (roll < 1) roll = 1;
@@ -85,60 +75,11 @@ const PunchRow& punchRow(Tactic t, int roll) {
   return kJabHead;
 }
 
-int styleFreq(Tactic t) {
-  switch (t) {
-    case Tactic::Inside: return 4;
-    case Tactic::Outside: return 3;
-    case Tactic::JabAndMove: return 2;
-    case Tactic::Slugger: return 5;
-  }
-  return 4;
-}
-
-int fighterFreq(Tactic t, int determination, double energy) {
-  const int f = styleFreq(t);
-  const long inner = roundHalfUp(f * (determination * energy) * 0.0005);
-  // Half of a whole number rounded halves-up, without a second real rounding.
-  const long v = f - (inner >= 0 ? (inner + 1) / 2 : -(-inner / 2));
-  // Energy and Determination keep this at 1 or more; a bad record must not empty the die.
-  return v < 1 ? 1 : static_cast<int>(v);
-}
-
-int punchStrength(int damage, int effectiveStrength) {
-  return static_cast<int>(roundHalfUp(damage * effectiveStrength * 0.05));
-}
-
-int punchSpeed(int speed, int effectiveHandSpeed) {
-  const long v = roundHalfUp(speed * effectiveHandSpeed * 0.05);
-  return v < 1 ? 1 : static_cast<int>(v);
-}
-
 std::string_view punchPowerText(int strength) {
   if (strength < 5) return "weak";
   if (strength < 10) return "decent";
   if (strength < 15) return "hard";
   return "powerful";
-}
-
-int movingStepCost(Tactic t) {
-  switch (t) {
-    case Tactic::Inside: return 6;
-    case Tactic::Outside: return 16;
-    case Tactic::JabAndMove: return 20;
-    case Tactic::Slugger: return 8;
-  }
-  return 6;
-}
-
-void payEnergy(Boxer& b, double amount) {
-  b.Energy -= amount;
-  if (b.Energy < 1) b.Energy = 1;
-}
-
-void applyMovingStep(Boxer& b, int cost) {
-  payEnergy(b, cost / (b.Stamina * 4.0));
-  b.KOCondition += b.Determination * b.Recovery * b.Energy * 0.0025 * 0.5;
-  if (b.KOCondition > 100) b.KOCondition = 100;
 }
 
 const DefenceVariant& defenceVariant(Tactic attackerTactic) { return kVariants[static_cast<int>(attackerTactic)]; }
