@@ -56,6 +56,13 @@ class SaveLoad : public ShellTest {
   void writeFile(int slot, const std::string& text) const { std::ofstream(file(slot), std::ios::binary) << text; }
 };
 
+// What memory holds before a load: a world not yet generated. (A named object
+// rather than World{}, which GCC 12 wrongly warns about when optimising.)
+const World& freshWorld() {
+  static const World fresh;
+  return fresh;
+}
+
 TEST_F(SaveLoad, GameMenuQuitThenBackAndTheConfirmationIsGoneNextTime) {
   Session& s = start();
   newWorld();
@@ -218,7 +225,7 @@ TEST_F(ThreeSlots, LoadFromTheTitleScreenRepairsBookingsAndWaitsForTheAd) {
   for (int n : {1, 2, 3}) {
     SCOPED_TRACE(n);
     ASSERT_TRUE(s.go("scripts.start"));
-    s.game.world = World{};
+    s.game.world = freshWorld();
     const size_t before = s.events().size();
     ASSERT_TRUE(s.go("scripts.start_load_game"));
     EXPECT_EQ(eventsFrom(before), std::vector<std::string>{"Start Load: Ad requested"});
@@ -254,7 +261,7 @@ TEST_F(SaveLoad, SaveQuitToTheTitleAndLoadBackGivesTheSameWorld) {
   ASSERT_TRUE(s.tap("Tap here if you're sure you want to quit!"));
   s.wait(16000);  // no advertisement comes
   ASSERT_EQ(s.scene(), "scripts.start");
-  w = World{};
+  w = freshWorld();
   ASSERT_TRUE(s.go("scripts.start_load_game"));
   ASSERT_TRUE(s.tap("Load"));
   s.engine.event([&] { s.ads.send(false, "loaded"); });
