@@ -71,7 +71,7 @@ Settings loadSettings(const std::filesystem::path& dataDir, const std::map<std::
       for (auto& [k, envName] : keys) {
         if (!j.contains(k)) continue;
         const auto& v = j[k];
-        if (v.is_boolean()) values[envName] = v.get<bool>() ? "1" : "0";
+        if (v.is_boolean()) values[envName].assign(1, v.get<bool>() ? '1' : '0');
         else if (v.is_string()) values[envName] = v.get<std::string>();
         else std::cerr << "glovemont: " << file.string() << ": " << k << " has the wrong kind; ignored\n";
       }

@@ -24,7 +24,8 @@ World playedWorld() {
 }
 
 TEST(SaveTable, HasExactlyTheTwentyThreeKeys) {
-  const json t = saveTable(World{}, LocalTime{2021, 3, 7, 9, 5, 30});
+  const World fresh;
+  const json t = saveTable(fresh, LocalTime{2021, 3, 7, 9, 5, 30});
   const char* keys[] = {"player", "rankingSlot", "boxer", "worldRecord", "worldEvent", "matchesBooked",
                         "cardRun", "redFighter", "blueFighter", "year", "month", "day", "dayText",
                         "leapYearCount", "isLeapYear", "commentarySpeed", "boxersOnContract", "actualYear",
@@ -51,8 +52,9 @@ TEST(SaveTable, MomentBelowTenIsATextAboveANumber) {
       {{2021, 3, 7, 10, 30, 45}, 10, 30, 45},
       {{2021, 3, 7, 0, 0, 7}, "00", "00", "07"},
   };
+  const World fresh;
   for (const Case& c : cases) {
-    const json t = saveTable(World{}, c.at);
+    const json t = saveTable(fresh, c.at);
     EXPECT_EQ(t["actualHour"], c.hour);
     EXPECT_EQ(t["actualMins"], c.mins);
     EXPECT_EQ(t["actualSecs"], c.secs);
