@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "rules/dates.h"
 #include "rules/numbers.h"
 
 namespace gm {
@@ -25,8 +26,8 @@ std::string formatFightRecord(const Boxer& b) {
 }
 
 std::string formatBornLine(const Boxer& b) {
-  return "Born " + std::to_string(b.BirthDay) + "." + std::to_string(b.BirthMonth) + "." +
-         std::to_string(b.BirthYear) + " (Age " + std::to_string(b.Age) + "). " + formatFightRecord(b);
+  return "Born " + dottedDate(b.BirthDay, b.BirthMonth, b.BirthYear) + " (Age " + std::to_string(b.Age) + "). " +
+         formatFightRecord(b);
 }
 
 std::string championMarkFor(const Boxer& b) { return b.Ranking == 1 ? championMark : ""; }
@@ -36,7 +37,7 @@ std::string percentText(double percent) { return formatNumber(static_cast<double
 std::string conditionText(const Boxer& b) { return percentText(b.Energy); }
 
 std::array<std::string, historyColumns> historyRowTexts(const HistoryEntry& e) {
-  return {std::to_string(e.Day) + "." + std::to_string(e.Month) + "." + std::to_string(e.Year),
+  return {dottedDate(e.Day, e.Month, e.Year),
           e.WinLoss,
           e.Opponent,
           e.ResultType,

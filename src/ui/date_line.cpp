@@ -1,12 +1,13 @@
 #include "ui/date_line.h"
 
 #include "model/world.h"
+#include "rules/dates.h"
 #include "ui/colours.h"
 
 namespace gm {
 
 std::string dateLineText(const World& w) {
-  return w.dayText + " " + std::to_string(w.day) + "." + std::to_string(w.month) + "." + std::to_string(w.year);
+  return w.dayText + " " + dottedDate(w.day, w.month, w.year);
 }
 
 Text& addDateLine(Group& g, const World& w, const Rect& visible) {

@@ -1,6 +1,7 @@
 #include "scripts/ranking/display_records.h"
 
 #include "model/world_record.h"
+#include "rules/dates.h"
 #include "ui/colours.h"
 #include "ui/fit_text.h"
 
@@ -51,8 +52,8 @@ void DisplayRecordsScene::create() {
     addCell(view(), r.holder, holderX, y, 0, Align::Left, textColourYellow, valueX - holderX - 20, size);
     addCell(view(), recordValue(r, n), valueX, y, 0, Align::Left, textColourYellow, dateLabelRight - 120 - valueX, size);
     addCell(view(), "Date Set:", dateLabelRight, y, 1, Align::Right, textColourWhite, 0, size);
-    addCell(view(), std::to_string(r.day) + "." + std::to_string(r.month) + "." + std::to_string(r.year), dateX, y,
-            0, Align::Left, textColourYellow, v.right() - dateX - 10, size);
+    addCell(view(), dottedDate(r.day, r.month, r.year), dateX, y, 0, Align::Left, textColourYellow,
+            v.right() - dateX - 10, size);
   }
   back_ = addBottomRow(view(), v, std::vector<std::string>{"Back"});
 }
