@@ -157,10 +157,11 @@ void RunMatchScene::buildWatchedView(const Rect& v) {
 }
 
 void RunMatchScene::buildTacticsPanel(const Rect& v) {
+  // Each panel's background, from the overlay layer, takes every touch, so
+  // nothing under a panel is reached.
   OverlayLayer layer(*groupFight_);
   tactics_ = &layer.push(v, false);
   tactics_->visible = false;
-  panelBackgrounds_.push_back(dynamic_cast<Rectangle*>(tactics_->children().front().get()));
   tactics_->addImage("images/ralo_player_tactics_bkgnd.jpg").setPosition(kMidX, kCanvasHeight / 2);
   const char* labels[4] = {"Inside", "Outside", "Jab and Move", "Slugger"};
   for (int i = 0; i < 4; ++i)
@@ -172,7 +173,6 @@ void RunMatchScene::buildChooseSidesPanel(const Rect& v) {
   OverlayLayer layer(*groupFight_);
   sides_ = &layer.push(v, false);
   sides_->visible = false;
-  panelBackgrounds_.push_back(dynamic_cast<Rectangle*>(sides_->children().front().get()));
   sides_->addImage("images/ralo_player_choose_sides_bkgnd.jpg").setPosition(kMidX, kCanvasHeight / 2);
   const std::string labels[3] = {first_[0] + " " + sur_[0], first_[1] + " " + sur_[1], "Neither"};
   for (int i = 0; i < 3; ++i)
@@ -184,7 +184,6 @@ void RunMatchScene::buildCornerPanel(const Rect& v) {
   OverlayLayer layer(*groupFight_);
   corner_ = &layer.push(v, false);
   corner_->visible = false;
-  panelBackgrounds_.push_back(dynamic_cast<Rectangle*>(corner_->children().front().get()));
   Group& g = *corner_;
   g.addImage("images/ralo_fight_bkgnd1.jpg").setPosition(kMidX, kCanvasHeight / 2);
   roundsCompleted_ = &addLine(g, "Rounds Completed: 0", kMidX, at(v, 30), 34, textColourBlack);
@@ -220,9 +219,6 @@ void RunMatchScene::willShow() {
   onButton(returnToFight_, [this](int) { onReturnToFight(); });
   onButton(simRest_, [this](int) { onSimRest(); });
   onButton(speed_, [this](int) { onSpeed(); });
-  // A panel's background takes every touch, so nothing under it is reached.
-  for (Rectangle* r : panelBackgrounds_)
-    if (r) r->onTouch = [](const TouchEvent&) { return true; };
   game.random.reseed(game.clock);
 }
 
@@ -262,8 +258,6 @@ void RunMatchScene::didShow() {
 void RunMatchScene::willHide() {
   for (const auto* buttons : {&tacticButtons_, &sideButtons_, &cornerButtons_}) clearHandlers(*buttons);
   clearHandlers({returnToFight_, simRest_, speed_});
-  for (Rectangle* r : panelBackgrounds_)
-    if (r) r->onTouch = nullptr;
   // Left in any other way than by the bout's end, the device may sleep again.
   engine().setIdleTimerDisabled(false);
 }

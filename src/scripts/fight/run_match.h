@@ -88,7 +88,6 @@ class RunMatchScene : public GameScene {
   std::array<Text*, 4> cornerValues_{};
   std::vector<Button> cornerButtons_;
   Button returnToFight_;
-  std::vector<Rectangle*> panelBackgrounds_;
 };
 
 }  // namespace gm
