@@ -11,12 +11,7 @@ void LoadScreenScene::create() {
   bg.setPosition(kCanvasWidth / 2, kCanvasHeight / 2);
   addDateLine(view(), game.world, engine().visibleRect());
   slots_.build(view(), 3, slotListX, kCanvasHeight / 2);
-  const float cy = kCanvasHeight / 2;
-  // Three lines at the command size would stand over the button's edges.
-  buttons_.push_back(addButton(view(), "images/command_button.png", "", slotColumnX, cy - slotStep, 30, 180, 1));
-  buttons_.push_back(addCommandButton(view(), "Load", slotColumnX, cy, 2));
-  buttons_.push_back(addCommandButton(view(), "Back", slotColumnX, cy + slotStep, 3));
-  buttons_[0].setVisible(false);
+  buttons_ = addSlotCommands(view(), "Load");
 }
 
 void LoadScreenScene::willShow() {

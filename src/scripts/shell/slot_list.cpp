@@ -71,4 +71,15 @@ void SlotList::clearHandlers() {
   for (auto& s : slots_) s.deselected->onTouch = nullptr;
 }
 
+std::vector<Button> addSlotCommands(Group& g, const std::string& action) {
+  const float cy = kCanvasHeight / 2;
+  std::vector<Button> buttons;
+  // Three lines at the command size would stand over the button's edges.
+  buttons.push_back(addButton(g, "images/command_button.png", "", slotColumnX, cy - slotStep, 30, 180, 1));
+  buttons.push_back(addCommandButton(g, action, slotColumnX, cy, 2));
+  buttons.push_back(addCommandButton(g, "Back", slotColumnX, cy + slotStep, 3));
+  buttons[0].setVisible(false);
+  return buttons;
+}
+
 }  // namespace gm

@@ -4,6 +4,7 @@
 
 #include "engine/display.h"
 #include "rules/saves.h"
+#include "ui/button.h"
 
 namespace gm {
 
@@ -45,5 +46,9 @@ class SlotList {
 constexpr float slotListX = 470;
 constexpr float slotColumnX = 1010;
 constexpr float slotStep = 200;
+
+// The column of the save and load screens: the confirmation (hidden until
+// asked for), the action and "Back", with indexes 1, 2 and 3.
+std::vector<Button> addSlotCommands(Group& g, const std::string& action);
 
 }  // namespace gm
