@@ -40,4 +40,7 @@ struct Player {
   }
 };
 
+// Every place of the stable is taken: no contract can be offered.
+inline bool isStableFull(const Player& p) { return p.stableFighters >= 3; }
+
 }  // namespace gm

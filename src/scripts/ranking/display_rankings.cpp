@@ -68,7 +68,7 @@ void DisplayRankingsScene::willShow() {
     go("scripts.show_stats");
   });
   onButtons(offers_, [this](int i) {
-    if (game.world.player.stableFighters >= 3) {
+    if (isStableFull(game.world.player)) {
       go("scripts.stable_full");
       return;
     }

@@ -11,7 +11,7 @@ void StableChoiceStatsScene::create() {
   addStatsCard(view(), v, b);
   // 120 apart: 115 wide with a gap of 5.
   buttons_ = addBottomRow(view(), v, std::vector<std::string>{"Offer\nContract", "Back"}, 22, 105, 5);
-  const bool canOffer = game.world.player.stableFighters < 3 && b.PlayerStable != 1;
+  const bool canOffer = !isStableFull(game.world.player) && b.PlayerStable != 1;
   if (!canOffer) {
     Button& offer = buttons_[0];
     Button& back = buttons_[1];
