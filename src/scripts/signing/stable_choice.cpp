@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/contracts.h"
+#include "rules/ranked_boxer.h"
 #include "scripts/world.h"
 #include "ui/colours.h"
 #include "ui/date_line.h"
@@ -40,7 +41,7 @@ void StableChoiceScene::create() {
   const World& w = game.world;
   for (int k = 1; k <= rookies; ++k) {
     const int ranking = rookieZoneFirst - 1 + k;
-    const Boxer& b = w.boxer[w.rankingSlot[ranking]];
+    const Boxer& b = boxerAtRanking(game.world, ranking, "rookie ranking");
     const float y = headY + 20 + k * rowGap;
     addWhite(view(), std::to_string(b.Ranking) + ".", rankRight, y, 26).setAnchor(1, 0.5f);
     Text& name = addWhite(view(), b.FirstName + " " + b.Surname, nameX, y, 26);
