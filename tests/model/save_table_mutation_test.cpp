@@ -96,3 +96,15 @@ TEST(SaveTableMutation, MissingOrExtraKeysAndWrongShapesAreRefused) {
   for (const json& notATable : {json(nullptr), json(3), json("save"), json::array()})
     EXPECT_FALSE(worldFromSaveTable(notATable).has_value()) << notATable.dump();
 }
+
+TEST(SaveTableMutation, ARecordWithAMemberTooManyIsRefused) {
+  gm::testing::NewGame g(22);
+  g.firstCard();
+  const json good = saveTable(g.world);
+  for (const char* record : {"/player", "/boxer/0", "/boxer/0/History/0", "/worldRecord/0", "/worldRecord/7",
+                             "/worldEvent/0"}) {
+    json extra = good;
+    extra[json::json_pointer(record)]["cheat"] = 1;
+    EXPECT_FALSE(worldFromSaveTable(extra).has_value()) << record;
+  }
+}
