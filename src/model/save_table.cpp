@@ -212,6 +212,15 @@ class Reader {
 
 // ---- the fields, once for both directions ----
 
+// Checks that a record holds exactly the fields written for it.
+template <typename Fields>
+auto exact(Fields fields, std::size_t (*count)(int)) {
+  return [fields, count](auto& io, auto& rec, int i) {
+    fields(io, rec, i);
+    if constexpr (requires { io.expectSize(0); }) io.expectSize(count(i));
+  };
+}
+
 template <typename Io, typename H>
 void historyFields(Io& io, H& h, int) {
   io.text("Opponent", h.Opponent);
@@ -309,10 +318,8 @@ void boxerFields(Io& io, B& b, int licence) {
   io.whole("HandCondition", b.HandCondition, -bigCount, bigCount);
   io.real("BruiseCondition", b.BruiseCondition, 0, 100);
   io.real("KOCondition", b.KOCondition, -100, 100);
-  io.recordList("History", b.History, [](auto& hio, auto& h, int i) {
-    historyFields(hio, h, i);
-    if constexpr (requires { hio.expectSize(0); }) hio.expectSize(10);
-  });
+  io.recordList("History", b.History, exact([](auto& i, auto& h, int n) { historyFields(i, h, n); },
+                                            [](int) -> std::size_t { return 10; }));
 }
 
 template <typename Io, typename P>
@@ -361,15 +368,6 @@ void eventDateFields(Io& io, D& d, int) {
   io.whole("Year", d.Year, 0, bigCount);
   io.whole("Month", d.Month, 0, 12);
   io.whole("Day", d.Day, 0, 31);
-}
-
-// Checks that a record holds exactly the fields written for it.
-template <typename Fields>
-auto exact(Fields fields, std::size_t (*count)(int)) {
-  return [fields, count](auto& io, auto& rec, int i) {
-    fields(io, rec, i);
-    if constexpr (requires { io.expectSize(0); }) io.expectSize(count(i));
-  };
 }
 
 template <typename Io, typename W>
