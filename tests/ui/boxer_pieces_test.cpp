@@ -70,9 +70,8 @@ TEST_F(BoxerPieces, HeaderKeepsALongNameClearOfTheBelt) {
   b.FirstName = "Maximilian-Alexander Bartholomew";
   b.Surname = "Featherstonehaugh-Montgomery";
   BoxerHeader h = addBoxerHeader(view, {v.x, v.y, v.w, 90}, b);
-  if (h.belt->loaded()) {
-    EXPECT_FALSE(overlap(h.title->bounds(), h.belt->bounds()));
-  }
+  ASSERT_TRUE(h.belt->loaded());
+  EXPECT_FALSE(overlap(h.title->bounds(), h.belt->bounds()));
   EXPECT_GE(h.title->bounds().x, v.x);
   EXPECT_LE(h.title->bounds().right(), v.right());
 }
