@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <SDL_image.h>
+
 #include "app/session.h"
 #include "app/driver_script.h"
 
@@ -17,7 +19,7 @@ struct DriverRun {
   int code;
   std::string out, err;
 };
-DriverRun run(const std::string& script, uint64_t seed = 3) {
+DriverRun run(const std::string& script, uint64_t seed = 3, bool render = false) {
   SessionOptions o;
   o.dataDir = fs::temp_directory_path() / ("glovemont-driver-test-" + std::to_string(::getpid()));
   fs::remove_all(o.dataDir);
@@ -26,7 +28,7 @@ DriverRun run(const std::string& script, uint64_t seed = 3) {
   Session s(o);
   std::istringstream in(script);
   std::ostringstream out, err;
-  const int code = runDriverScript(s, in, out, err, false);
+  const int code = runDriverScript(s, in, out, err, render);
   fs::remove_all(o.dataDir);
   return {code, out.str(), err.str()};
 }
@@ -75,4 +77,15 @@ TEST(Driver, BoutsWritesOneLinePerBoutAndTheSameSeedTheSameLines) {
   EXPECT_EQ(n, 20);
   fs::remove(a);
   fs::remove(b);
+}
+
+TEST(Driver, ShotWritesTheTitleFrameAtCanvasSize) {
+  const fs::path png = fs::temp_directory_path() / ("glovemont-title-" + std::to_string(::getpid()) + ".png");
+  ASSERT_EQ(run("shot " + png.string() + "\n", 3, true).code, 0);
+  SDL_Surface* img = IMG_Load(png.c_str());
+  ASSERT_NE(img, nullptr);
+  EXPECT_EQ(img->w, 1280);
+  EXPECT_EQ(img->h, 962);
+  SDL_FreeSurface(img);
+  fs::remove(png);
 }
