@@ -7,21 +7,13 @@
 #include "fight/bout.h"
 #include "model/handover.h"
 #include "scripts/world.h"
+#include "new_world.h"
 
 namespace {
 
 using namespace gm;
 
-World newWorld(uint64_t seed) {
-  Random rng;
-  rng.useFixedSeeds(seed);
-  ManualClock clock;
-  Handover h;
-  World w;
-  generateWorld(w, rng, clock);
-  calculateInitialCards(w, rng, h);
-  return w;
-}
+using bench::newWorld;
 
 // One unseen bout between two boxers of a new world, both fresh each time.
 void BM_UnseenBout(benchmark::State& state) {

@@ -11,21 +11,13 @@
 #include "model/save_table.h"
 #include "rules/saves.h"
 #include "scripts/world.h"
+#include "new_world.h"
 
 namespace {
 
 using namespace gm;
 
-World newWorld(uint64_t seed) {
-  Random rng;
-  rng.useFixedSeeds(seed);
-  ManualClock clock;
-  Handover h;
-  World w;
-  generateWorld(w, rng, clock);
-  calculateInitialCards(w, rng, h);
-  return w;
-}
+using bench::newWorld;
 
 void BM_GenerateWorldWithFirstCard(benchmark::State& state) {
   uint64_t seed = 1;

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/clock.h"
+#include "engine/random.h"
+#include "model/handover.h"
+#include "model/world.h"
+#include "scripts/world.h"
+
+namespace gm::bench {
+
+// A generated world with its first card, from a fixed seed.
+inline World newWorld(uint64_t seed) {
+  Random rng;
+  rng.useFixedSeeds(seed);
+  ManualClock clock;
+  Handover h;
+  World w;
+  generateWorld(w, rng, clock);
+  calculateInitialCards(w, rng, h);
+  return w;
+}
+
+}  // namespace gm::bench
