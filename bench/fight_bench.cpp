@@ -6,7 +6,7 @@
 #include "engine/random.h"
 #include "fight/bout.h"
 #include "model/handover.h"
-#include "scripts/world.h"
+#include "rules/world_gen.h"
 #include "new_world.h"
 
 namespace {

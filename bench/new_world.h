@@ -5,7 +5,7 @@
 #include "engine/random.h"
 #include "model/handover.h"
 #include "model/world.h"
-#include "scripts/world.h"
+#include "rules/world_gen.h"
 
 namespace gm::bench {
 

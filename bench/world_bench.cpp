@@ -9,8 +9,8 @@
 #include "engine/store.h"
 #include "model/handover.h"
 #include "model/save_table.h"
-#include "rules/saves.h"
-#include "scripts/world.h"
+#include "saves/saves.h"
+#include "rules/world_gen.h"
 #include "new_world.h"
 
 namespace {

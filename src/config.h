@@ -8,12 +8,6 @@ namespace gm {
 // What the platform reads before the game starts.
 struct AppConfig {
   static constexpr const char* displayName = "Glovemont";
-  static constexpr const char* version = "2.3.7";
-  static constexpr const char* mode = "release";
-  static constexpr const char* packageId = "com.glovemont.heavyweight";
-  static constexpr const char* buildId = "2015.04.12";
-  static constexpr int canvasWidth = 1280;
-  static constexpr int canvasHeight = 962;
 };
 
 // Settings of one installation. The service keys are secrets of a kind: they

@@ -4,6 +4,8 @@
 
 namespace gm {
 
+HouseAd houseAd() { return {"images/house_ad.png", "Glovemont - the heavyweight management game"}; }
+
 void Game::onAdEvent(const AdEvent& e) {
   handover.adState = "null";
   if (e.isError) handover.adState = "failed";
@@ -20,7 +22,6 @@ void warn(std::ostream& console, const char* line) {
 }  // namespace
 
 void startUp(Game& game, std::ostream& console) {
-  game.engine.setStatusBarHidden(true);
   game.analytics.start(game.settings.analyticsKey);
   game.debugAutoPlay = game.settings.debugAutoPlay;
   if (game.debugAutoPlay) warn(console, "WARNING - debugAutoPlay is ON!!!");
@@ -35,7 +36,6 @@ void startUp(Game& game, std::ostream& console) {
   fresh.adState = game.handover.adState;
   fresh.adWaitLimitSecs = game.handover.adWaitLimitSecs;
   game.handover = fresh;
-  game.totalBoxers = 100;
   registerScenes(game.engine.scenes(), game);
   game.engine.scenes().go("scripts.start");
   game.engine.scenes().applyPending();

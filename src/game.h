@@ -33,7 +33,6 @@ class Game {
   // Game-wide values set at start-up.
   bool debugAutoPlay = false;
   bool adTestMode = false;
-  int totalBoxers = 100;
 
   World world;
   Handover handover;
@@ -41,6 +40,9 @@ class Game {
   // The advertising service's listener: its last event, as the ad state.
   void onAdEvent(const AdEvent& e);
 };
+
+// The game's own advertisement, shown where no ad network is.
+HouseAd houseAd();
 
 // Start-up in its fixed order, ending with the title scene. Warnings for the
 // debug switches go to console.

@@ -4,11 +4,11 @@
 
 #include <SDL.h>
 
-#include "app/session.h"
 #include "config.h"
 #include "engine/ads.h"
 #include "engine/analytics.h"
 #include "engine/engine.h"
+#include "engine/sdl/paths.h"
 #include "engine/sdl/window.h"
 #include "engine/store.h"
 #include "game.h"
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     gm::SystemClock clock;
     gm::Engine engine(gm::defaultAssetDir(), clock);
     gm::FileAnalytics analytics(dataDir / "analytics.log", clock);
-    gm::HouseAdService ads(engine);
+    gm::HouseAdService ads(engine, gm::houseAd());
     gm::JsonStore store(dataDir);
     gm::Game game(engine, analytics, ads, store, gm::loadSettings(dataDir, gm::processEnvironment()));
     game.random.reseed(clock);

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "app/session.h"
-#include "fight/bout_lines.h"
+#include "app/bout_lines.h"
 #include "model/save_table.h"
 
 namespace gm {

@@ -62,6 +62,5 @@ class Session {
   bool started_ = false;
 };
 
-std::filesystem::path defaultAssetDir();
 
 }  // namespace gm

@@ -4,7 +4,8 @@
 
 namespace gm {
 
-HouseAdService::HouseAdService(Engine& engine, double loadMs) : engine_(engine), loadMs_(loadMs) {}
+HouseAdService::HouseAdService(Engine& engine, HouseAd ad, double loadMs)
+    : engine_(engine), ad_(std::move(ad)), loadMs_(loadMs) {}
 
 HouseAdService::~HouseAdService() { engine_.timers().dropOwner(this); }
 
@@ -40,7 +41,7 @@ void HouseAdService::showInterstitial() {
   const Rect v = engine_.visibleRect();
   auto& scrim = g.addRect(v.x, v.y, v.w, v.h, {0.06f, 0.1f, 0.2f});
   scrim.setAnchor(0, 0);
-  auto& img = g.addImage("images/house_ad.png");
+  auto& img = g.addImage(ad_.image);
   img.setPosition(kCanvasWidth / 2, kCanvasHeight / 2);
   // The whole screen closes the advertisement; nothing below can be reached meanwhile.
   scrim.onTouch = [this](const TouchEvent& e) {
@@ -68,7 +69,7 @@ void HouseAdService::showBanner() {
   const Rect v = engine_.visibleRect();
   auto& bar = g.addRect(kCanvasWidth / 2, v.y, 640, 50, {0.83f, 0.63f, 0.09f});
   bar.setAnchor(0.5f, 0);
-  auto& t = g.addText("Glovemont - the heavyweight management game", kCanvasWidth / 2, v.y + 25, 22, 0, Align::Center);
+  auto& t = g.addText(ad_.bannerText, kCanvasWidth / 2, v.y + 25, 22, 0, Align::Center);
   t.setColor(0.06f, 0.1f, 0.2f);
   emit(false, "bannerLoaded");
 }

@@ -30,9 +30,15 @@ class AdService {
 // Our own house advertisements: a full-screen interstitial for the game itself
 // after a short simulated load, and a banner along the top. Events arrive on
 // the engine's timers, between frames, like a network service's would.
+// What a house advertisement shows: the interstitial's image and the banner's line.
+struct HouseAd {
+  std::string image;
+  std::string bannerText;
+};
+
 class HouseAdService : public AdService {
  public:
-  explicit HouseAdService(Engine& engine, double loadMs = 1200);
+  HouseAdService(Engine& engine, HouseAd ad, double loadMs = 1200);
   ~HouseAdService() override;
   void start(AdListener listener, const std::string& appKey, bool testMode) override;
   void loadInterstitial() override;
@@ -48,6 +54,7 @@ class HouseAdService : public AdService {
  private:
   void emit(bool error, const std::string& phase);
   Engine& engine_;
+  HouseAd ad_;
   double loadMs_;
   AdListener listener_;
   bool loading_ = false, loaded_ = false;

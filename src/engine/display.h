@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
-#include "engine/resources.h"
+#include "engine/sdl/resources.h"
 
 namespace gm {
 

@@ -1,7 +1,5 @@
 #include "engine/engine.h"
 
-#include <SDL.h>
-
 namespace gm {
 
 Engine::Engine(std::filesystem::path assetDir, Clock& clock, ManualClock* virtualClock)

@@ -5,7 +5,7 @@
 
 #include "engine/clock.h"
 #include "engine/display.h"
-#include "engine/resources.h"
+#include "engine/sdl/resources.h"
 #include "engine/scene.h"
 
 namespace gm {
@@ -49,8 +49,6 @@ class Engine {
   void setVisibleRect(const Rect& r) { visible_ = r; }
 
   // Platform switches; the window backend applies them.
-  void setStatusBarHidden(bool hidden) { statusBarHidden_ = hidden; }
-  bool statusBarHidden() const { return statusBarHidden_; }
   void setIdleTimerDisabled(bool off) { idleTimerDisabled_ = off; }
   bool idleTimerDisabled() const { return idleTimerDisabled_; }
 
@@ -70,7 +68,6 @@ class Engine {
   double nowMs_ = 0;
   double clockCarry_ = 0;
   Rect visible_{0, 0, kCanvasWidth, kCanvasHeight};
-  bool statusBarHidden_ = false;
   bool idleTimerDisabled_ = false;
 };
 

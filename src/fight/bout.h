@@ -8,10 +8,10 @@
 
 #include "fight/commentary.h"
 #include "fight/corner.h"
-#include "fight/history.h"
 #include "fight/judges.h"
 #include "fight/punches.h"
 #include "fight/tactics.h"
+#include "rules/bout_history.h"
 
 namespace gm {
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "model/bout.h"
+
 namespace gm {
 
 // Values one screen leaves for the next; never saved. Start-up gives them the
@@ -15,16 +17,8 @@ struct Handover {
   bool attendEvent = true;
   bool watchFight = true;
 
-  // The result of the last bout.
-  int fightRound = 1;
-  int roundMins = 0;
-  int roundSecs = 0;
-  std::string winType = "-";
-  int matchWinner = 0;
-
-  // The snapshot of the coming bout, taken by the card driver.
-  std::string redFirstName = "-", redSurname = "-", blueFirstName = "-", blueSurname = "-";
-  int redRank = 0, blueRank = 0;
+  BoutResult result;      // of the last bout
+  BoutSnapshot snapshot;  // of the coming bout, taken by the card driver
 
   int statsIndex = 1;
   int bookIndex = 1;

@@ -6,10 +6,12 @@
 
 namespace gm {
 
+constexpr int stableSize = 3;  // places in the player's stable
+
 // The human player as a manager.
 struct Player {
   int stableFighters = 0;
-  OneBased<int, 3> stableFighter = emptyStable();  // licence numbers, 999 = empty place
+  OneBased<int, stableSize> stableFighter = emptyStable();  // licence numbers, 999 = empty place
   int TotalFights = 0;
   int TotalWins = 0;
   int TotalWinPercent = 0;
@@ -33,14 +35,14 @@ struct Player {
 
   bool operator==(const Player&) const = default;
 
-  static OneBased<int, 3> emptyStable() {
-    OneBased<int, 3> s;
+  static OneBased<int, stableSize> emptyStable() {
+    OneBased<int, stableSize> s;
     for (int& v : s) v = noBoxer;
     return s;
   }
 };
 
 // Every place of the stable is taken: no contract can be offered.
-inline bool isStableFull(const Player& p) { return p.stableFighters >= 3; }
+inline bool isStableFull(const Player& p) { return p.stableFighters >= stableSize; }
 
 }  // namespace gm

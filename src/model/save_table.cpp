@@ -324,7 +324,7 @@ void boxerFields(Io& io, B& b, int licence) {
 
 template <typename Io, typename P>
 void playerFields(Io& io, P& p, int) {
-  io.whole("stableFighters", p.stableFighters, 0, 3);
+  io.whole("stableFighters", p.stableFighters, 0, stableSize);
   io.wholeList("stableFighter", p.stableFighter, 1, totalBoxers, noBoxer);
   io.whole("TotalFights", p.TotalFights, 0, bigCount);
   io.whole("TotalWins", p.TotalWins, 0, bigCount);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "rules/bout_history.h"
 #include "rules/morale.h"
 
 namespace gm {
@@ -173,7 +174,7 @@ void recordBooking(World& w, int x, int y, int s, int e, const RecordRules& rule
   const Boxer& Y = w.boxer[y];
   ++X.FightsBooked;
   X.ContractExpiring = X.FightsBooked >= X.PromiseFights ? 1 : 0;
-  const bool titleBout = X.Ranking == 1 || Y.Ranking == 1;
+  const bool titleBout = isWorldTitleFight(X, Y);
   X.ContractTitle = rules.worldTitleRule && (titleBout || X.ContractTitle == "World") ? "World" : "None";
   if (rules.promiseChallengerTitleShot && titleBout && X.Ranking != 1) X.PromiseTitleShot = "World";
   X.NextFightPurse = s;
@@ -210,6 +211,26 @@ bool isCardFull(const World& w, int e, CardTest form) {
     if (!isBoxer(w.redFighter[slot]) || !isBoxer(w.blueFighter[slot])) return false;
   }
   return true;
+}
+
+void recheckMatchBooked(World& w, int l) {
+  Boxer& b = w.boxer[l];
+  if (b.MatchBooked != 1) return;
+  b.MatchBooked = 0;
+  for (int s = 1; s <= totalBoutSlots; ++s) {
+    if (w.redFighter[s] == l || w.blueFighter[s] == l) {
+      b.MatchBooked = 1;
+      return;
+    }
+  }
+}
+
+void repairMatchBookings(World& w) {
+  for (int l = 1; l <= totalBoxers; ++l) recheckMatchBooked(w, l);
+  int filled = 0;
+  for (int place = 1; place <= stableSize; ++place)
+    if (w.player.stableFighter[place] != noBoxer) ++filled;
+  w.player.stableFighters = filled;
 }
 
 }  // namespace gm

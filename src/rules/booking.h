@@ -93,4 +93,12 @@ enum class CardTest {
 };
 bool isCardFull(const World& w, int e, CardTest form);
 
+// After a load from the title screen: re-derives every MatchBooked flag and
+// recounts the stable.
+void repairMatchBookings(World& w);
+
+// Keeps a MatchBooked of 1 only while some bout slot holds boxer l; a flag
+// of 0 is never raised.
+void recheckMatchBooked(World& w, int l);
+
 }  // namespace gm

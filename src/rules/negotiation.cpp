@@ -139,9 +139,9 @@ bool signContract(World& w, int licence, const ContractOffer& o) {
   if (!isBoxer(licence)) return false;
   Boxer& b = w.boxer[licence];
   if (b.PlayerStable == 1) return false;
-  for (int p = 1; p <= 3; ++p)
+  for (int p = 1; p <= stableSize; ++p)
     if (w.player.stableFighter[p] == licence) return false;
-  for (int p = 1; p <= 3; ++p) {
+  for (int p = 1; p <= stableSize; ++p) {
     if (w.player.stableFighter[p] != noBoxer) continue;
     w.player.stableFighter[p] = licence;
     ++w.player.stableFighters;

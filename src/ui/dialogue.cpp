@@ -78,26 +78,4 @@ void OverlayLayer::pop(Group& overlay) { layer_.remove(&overlay); }
 
 void OverlayLayer::clear() { layer_.clear(); }
 
-void DialogueScene::create() {
-  const Rect v = engine().visibleRect();
-  // Behind the background, so the screen still answers taps if its image is missing.
-  tapArea_ = &view().addRect(v.x, v.y, v.w, v.h, {0, 0, 0});
-  tapArea_->setAnchor(0, 0);
-  panel_ = addDialoguePanel(view(), speaker(), message(), v);
-}
-
-void DialogueScene::willShow() {
-  auto handler = [this](const TouchEvent& e) {
-    if (e.phase == TouchPhase::Began) onTap();
-    return true;
-  };
-  panel_.background->onTouch = handler;
-  tapArea_->onTouch = handler;
-}
-
-void DialogueScene::didHide() {
-  panel_.background->onTouch = nullptr;
-  tapArea_->onTouch = nullptr;
-}
-
 }  // namespace gm

@@ -217,7 +217,7 @@ class HouseAds : public ::testing::Test {
   ManualClock clock{1700000000};
   Engine engine{GLOVEMONT_ASSET_DIR, clock, &clock};
   MemoryAnalytics analytics;
-  HouseAdService ads{engine};
+  HouseAdService ads{engine, houseAd()};
   JsonStore store{dir};
   Game game{engine, analytics, ads, store, Settings{}};
   std::ostringstream console;

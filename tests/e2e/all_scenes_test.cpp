@@ -4,7 +4,7 @@
 
 #include "app/session.h"
 #include "rules/contracts.h"
-#include "scripts/world.h"
+#include "rules/world_gen.h"
 
 using namespace gm;
 namespace fs = std::filesystem;

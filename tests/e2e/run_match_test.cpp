@@ -45,12 +45,12 @@ class RunMatch : public ShellTest {
   // What the card driver and the tale of the tape leave before the fight.
   void enter(bool watchFight, bool attendEvent = true) {
     Handover& h = s_->game.handover;
-    h.redFirstName = red().FirstName;
-    h.redSurname = red().Surname;
-    h.blueFirstName = blue().FirstName;
-    h.blueSurname = blue().Surname;
-    h.redRank = red().Ranking;
-    h.blueRank = blue().Ranking;
+    h.snapshot.redFirstName = red().FirstName;
+    h.snapshot.redSurname = red().Surname;
+    h.snapshot.blueFirstName = blue().FirstName;
+    h.snapshot.blueSurname = blue().Surname;
+    h.snapshot.redRank = red().Ranking;
+    h.snapshot.blueRank = blue().Ranking;
     h.matchRunning = 1;
     h.watchFight = watchFight;
     h.attendEvent = attendEvent;
@@ -92,24 +92,24 @@ class RunMatch : public ShellTest {
     const Handover& h = s_->game.handover;
     const World& w = s_->game.world;
     const std::set<std::string> types = {"KO", "TKO", "Cut", "Pts"};
-    EXPECT_TRUE(types.count(h.winType)) << h.winType;
-    EXPECT_GE(h.fightRound, 1);
-    EXPECT_LE(h.fightRound, 10);
-    if (h.winType == "Pts") {
-      EXPECT_EQ(h.fightRound, 10);
-      EXPECT_EQ(h.roundMins, 3);
-      EXPECT_EQ(h.roundSecs, 0);
+    EXPECT_TRUE(types.count(h.result.winType)) << h.result.winType;
+    EXPECT_GE(h.result.fightRound, 1);
+    EXPECT_LE(h.result.fightRound, 10);
+    if (h.result.winType == "Pts") {
+      EXPECT_EQ(h.result.fightRound, 10);
+      EXPECT_EQ(h.result.roundMins, 3);
+      EXPECT_EQ(h.result.roundSecs, 0);
     } else {
-      EXPECT_NE(h.matchWinner, 0);
+      EXPECT_NE(h.result.matchWinner, 0);
     }
     const Boxer& r = w.boxer[redLicence];
     const Boxer& b = w.boxer[blueLicence];
     EXPECT_EQ(r.History[1].Opponent, fullName(b));
     EXPECT_EQ(b.History[1].Opponent, fullName(r));
-    EXPECT_EQ(r.History[1].ResultType, h.winType);
-    EXPECT_EQ(r.History[1].Round, h.fightRound);
-    const char* redResult = h.matchWinner == 1 ? "Win" : h.matchWinner == 2 ? "Loss" : "Draw";
-    const char* blueResult = h.matchWinner == 2 ? "Win" : h.matchWinner == 1 ? "Loss" : "Draw";
+    EXPECT_EQ(r.History[1].ResultType, h.result.winType);
+    EXPECT_EQ(r.History[1].Round, h.result.fightRound);
+    const char* redResult = h.result.matchWinner == 1 ? "Win" : h.result.matchWinner == 2 ? "Loss" : "Draw";
+    const char* blueResult = h.result.matchWinner == 2 ? "Win" : h.result.matchWinner == 1 ? "Loss" : "Draw";
     EXPECT_EQ(r.History[1].WinLoss, redResult);
     EXPECT_EQ(b.History[1].WinLoss, blueResult);
   }
@@ -153,7 +153,7 @@ TEST_F(RunMatch, WatchedBoutWithNoManagedCornerRunsToItsEndAndLeavesTheResult) {
   for (const char* t : {"The bell rings...", "...and we're under way with Round 1!", "Peak Energy"})
     EXPECT_TRUE(seen.count(t)) << t;
   expectResultLeft(r, b);
-  if (s.game.handover.fightRound > 1) {
+  if (s.game.handover.result.fightRound > 1) {
     EXPECT_TRUE(seen.count("Round: 2"));
     EXPECT_TRUE(seen.count("The bell rings for the end of the round."));
   }
@@ -282,8 +282,8 @@ TEST_F(RunMatch, ManagedCornerIsAskedItsTacticEachRoundAndWorksItsCornerBetweenR
     }
   }));
   const Handover& h = s.game.handover;
-  EXPECT_EQ(asked, h.fightRound);
-  EXPECT_EQ(corners, h.fightRound - 1);
+  EXPECT_EQ(asked, h.result.fightRound);
+  EXPECT_EQ(corners, h.result.fightRound - 1);
   expectResultLeft(r, b);
 }
 
@@ -394,10 +394,10 @@ TEST_F(RunMatch, CountShowsItsFigureOneSecondAStepAndTheLastWordsAreReadBeforeLe
       EXPECT_GE(figures[i].second - figures[i - 1].second, 950);
     }
   }
-  if (s.game.handover.winType == "KO") {
+  if (s.game.handover.result.winType == "KO") {
     EXPECT_TRUE(finalLineSeen);
   }
-  EXPECT_EQ(s.game.handover.matchWinner, 1);
+  EXPECT_EQ(s.game.handover.result.matchWinner, 1);
 }
 
 TEST_F(RunMatch, AnUnfightableBoutSlotLeavesForTheHubWithAMessage) {

@@ -11,8 +11,8 @@
 
 #include "app/session.h"
 #include "engine/clock.h"
-#include "rules/saves.h"
-#include "scripts/world.h"
+#include "saves/saves.h"
+#include "rules/world_gen.h"
 
 namespace gm::testing {
 

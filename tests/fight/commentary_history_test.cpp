@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fight/commentary.h"
-#include "fight/history.h"
+#include "rules/bout_history.h"
 #include "fixtures.h"
 
 namespace gm {

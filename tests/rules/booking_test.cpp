@@ -4,7 +4,7 @@
 
 #include "rules/booking.h"
 #include "rules/contracts.h"
-#include "rules/saves.h"
+#include "saves/saves.h"
 
 namespace gm {
 namespace {

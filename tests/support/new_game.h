@@ -6,7 +6,7 @@
 #include "model/handover.h"
 #include "model/world.h"
 #include "rules/contracts.h"
-#include "scripts/world.h"
+#include "rules/world_gen.h"
 
 namespace gm::testing {
 

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "app/session.h"
-#include "scripts/world.h"
+#include "rules/world_gen.h"
 
 namespace gm::testing {
 

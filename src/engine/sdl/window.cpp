@@ -27,11 +27,11 @@ int runWindow(Engine& engine, const char* title, const std::function<void()>& re
   // On a desktop, the largest window of the canvas's shape that fits the
   // display, so nothing is cropped; a resize refits the canvas, and scenes
   // shown from then on are laid out for the new shape.
-  int winW = 1280, winH = 962;
+  int winW = static_cast<int>(kCanvasWidth), winH = static_cast<int>(kCanvasHeight);
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-    const float s = std::min({1.f, usable.w / 1280.f, (usable.h - 40) / 962.f});
-    if (s > 0.2f) winW = static_cast<int>(1280 * s), winH = static_cast<int>(962 * s);
+    const float s = std::min({1.f, usable.w / kCanvasWidth, (usable.h - 40) / kCanvasHeight});
+    if (s > 0.2f) winW = static_cast<int>(kCanvasWidth * s), winH = static_cast<int>(kCanvasHeight * s);
   }
   SDL_Window* win = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH, flags);
   if (!win) {

@@ -6,7 +6,7 @@
 #include "engine/engine.h"
 #include "fight/commentary.h"
 #include "fight/corner.h"
-#include "fight/history.h"
+#include "rules/bout_history.h"
 #include "fight/tactics.h"
 #include "scripts/fight/fight_facts.h"
 #include "scripts/fight/fight_view.h"
@@ -67,8 +67,8 @@ void RunMatchScene::create() {
   else
     fault_ = boutSlotFault(w, slot_);
 
-  const std::string snapFirst[2] = {h.redFirstName, h.blueFirstName};
-  const std::string snapSur[2] = {h.redSurname, h.blueSurname};
+  const std::string snapFirst[2] = {h.snapshot.redFirstName, h.snapshot.blueFirstName};
+  const std::string snapSur[2] = {h.snapshot.redSurname, h.snapshot.blueSurname};
   for (int c = 0; c < 2; ++c) {
     const Boxer* b = nullptr;
     if (fault_.empty()) b = &w.boxer[c == 0 ? w.redFighter[slot_] : w.blueFighter[slot_]];
@@ -355,11 +355,7 @@ void RunMatchScene::endBout(const BoutResult& r) {
   frameListener_ = 0;
   // The engine has written both histories; the screens after the bout read the result.
   Handover& h = game.handover;
-  h.matchWinner = r.matchWinner;
-  h.winType = r.winType;
-  h.fightRound = r.fightRound;
-  h.roundMins = r.roundMins;
-  h.roundSecs = r.roundSecs;
+  h.result = r;
   engine().setIdleTimerDisabled(false);
   go(h.attendEvent ? "scripts.match_results" : "scripts.post_fight_tasks");
 }

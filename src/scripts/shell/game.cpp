@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "rules/booking.h"
-#include "rules/saves.h"
+#include "saves/saves.h"
 #include "ui/date_line.h"
 
 namespace gm {

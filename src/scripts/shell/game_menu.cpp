@@ -1,7 +1,7 @@
 #include "scripts/shell/game_menu.h"
 
 #include "engine/engine.h"
-#include "rules/saves.h"
+#include "saves/saves.h"
 #include "ui/date_line.h"
 
 namespace gm {

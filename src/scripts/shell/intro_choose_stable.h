@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/dialogue.h"
+#include "scripts/dialogue_scene.h"
 
 namespace gm {
 

@@ -1,6 +1,6 @@
 #include "scripts/shell/setup.h"
 
-#include "scripts/world.h"
+#include "rules/world_gen.h"
 
 namespace gm {
 

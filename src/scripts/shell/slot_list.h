@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/display.h"
-#include "rules/saves.h"
+#include "saves/saves.h"
 #include "ui/button.h"
 
 namespace gm {

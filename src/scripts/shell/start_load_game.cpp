@@ -1,7 +1,8 @@
 #include "scripts/shell/start_load_game.h"
 
 #include "engine/engine.h"
-#include "rules/saves.h"
+#include "rules/booking.h"
+#include "saves/saves.h"
 
 namespace gm {
 

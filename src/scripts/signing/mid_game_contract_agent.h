@@ -1,6 +1,6 @@
 #pragma once
 #include "rules/reputation.h"
-#include "ui/dialogue.h"
+#include "scripts/dialogue_scene.h"
 
 namespace gm {
 

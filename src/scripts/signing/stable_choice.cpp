@@ -4,7 +4,7 @@
 
 #include "rules/contracts.h"
 #include "rules/ranked_boxer.h"
-#include "scripts/world.h"
+#include "rules/world_gen.h"
 #include "ui/colours.h"
 #include "ui/date_line.h"
 #include "ui/fit_text.h"

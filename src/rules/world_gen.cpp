@@ -1,4 +1,4 @@
-#include "scripts/world.h"
+#include "rules/world_gen.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "rules/saves.h"
+#include "saves/saves.h"
 
 #include <iostream>
 
@@ -81,26 +81,6 @@ bool restoreGame(World& w, const JsonStore& store, int slot) {
   }
   w = std::move(*loaded);
   return true;
-}
-
-void recheckMatchBooked(World& w, int l) {
-  Boxer& b = w.boxer[l];
-  if (b.MatchBooked != 1) return;
-  b.MatchBooked = 0;
-  for (int s = 1; s <= totalBoutSlots; ++s) {
-    if (w.redFighter[s] == l || w.blueFighter[s] == l) {
-      b.MatchBooked = 1;
-      return;
-    }
-  }
-}
-
-void repairMatchBookings(World& w) {
-  for (int l = 1; l <= totalBoxers; ++l) recheckMatchBooked(w, l);
-  int filled = 0;
-  for (int place = 1; place <= 3; ++place)
-    if (w.player.stableFighter[place] != noBoxer) ++filled;
-  w.player.stableFighters = filled;
 }
 
 }  // namespace gm

@@ -1,4 +1,4 @@
-#include "engine/resources.h"
+#include "engine/sdl/resources.h"
 
 #include <iostream>
 

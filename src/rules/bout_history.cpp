@@ -1,4 +1,4 @@
-#include "fight/history.h"
+#include "rules/bout_history.h"
 
 #include "model/boxer.h"
 

@@ -33,12 +33,4 @@ std::vector<SlotLabel> readSlotLabels(const JsonStore& store, const std::vector<
 // memory changes unless the whole file is valid; false then.
 bool restoreGame(World& w, const JsonStore& store, int slot);
 
-// After a load from the title screen: re-derives every MatchBooked flag and
-// recounts the stable.
-void repairMatchBookings(World& w);
-
-// Keeps a MatchBooked of 1 only while some bout slot holds boxer l; a flag
-// of 0 is never raised.
-void recheckMatchBooked(World& w, int l);
-
 }  // namespace gm

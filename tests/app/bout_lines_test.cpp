@@ -6,7 +6,7 @@
 
 #include "engine/clock.h"
 #include "engine/random.h"
-#include "fight/bout_lines.h"
+#include "app/bout_lines.h"
 
 namespace gm {
 namespace {

@@ -11,7 +11,8 @@
 #include "engine/clock.h"
 #include "engine/store.h"
 #include "model/save_table.h"
-#include "rules/saves.h"
+#include "rules/booking.h"
+#include "saves/saves.h"
 
 namespace gm {
 namespace {

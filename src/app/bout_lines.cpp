@@ -1,4 +1,4 @@
-#include "fight/bout_lines.h"
+#include "app/bout_lines.h"
 
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -6,7 +6,7 @@
 #include "engine/random.h"
 #include "fight/bout.h"
 #include "model/world.h"
-#include "scripts/world.h"
+#include "rules/world_gen.h"
 
 namespace gm {
 
