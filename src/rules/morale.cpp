@@ -1,5 +1,7 @@
 #include "rules/morale.h"
 
+#include <algorithm>
+
 #include "rules/numbers.h"
 
 namespace gm {
@@ -7,5 +9,7 @@ namespace gm {
 int overallMorale(const Boxer& b) {
   return static_cast<int>(roundHalfUp((b.EmotionRecord + b.EmotionStable + b.EmotionTraining) / 3.0));
 }
+
+void clampMorale(Boxer& b, int Boxer::*field) { b.*field = std::clamp(b.*field, lowestMorale, highestMorale); }
 
 }  // namespace gm
