@@ -96,6 +96,7 @@ void SceneManager::applyPending() {
     currentLayer_ = layer;
     destroyScene(old, oldLayer);
     current_->didShow();
+    if (onShown) onShown(name);
     // A go-to made while showing is applied in this same pass.
   }
 }

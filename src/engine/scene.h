@@ -94,6 +94,9 @@ class SceneManager {
   // Destroys the current scene (at shutdown and between tests).
   void shutdown();
 
+  // Told the name of every scene once it has been shown.
+  std::function<void(const std::string&)> onShown;
+
  private:
   void destroyScene(std::unique_ptr<Scene>& s, Group*& layer);
   Engine& engine_;

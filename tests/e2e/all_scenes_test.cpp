@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "../support/layout.h"
 #include "app/session.h"
 #include "rules/contracts.h"
 #include "rules/world_gen.h"
@@ -10,7 +11,7 @@ using namespace gm;
 namespace fs = std::filesystem;
 
 // Every registered scene can be created, shown, hidden and destroyed, and
-// every image it names exists.
+// every image it names exists; each is laid out cleanly as it is shown.
 TEST(AllScenes, EachShowsAndGoesWithoutMissingImages) {
   SessionOptions o;
   o.dataDir = fs::temp_directory_path() / ("glovemont-all-scenes-" + std::to_string(::getpid()));
@@ -32,7 +33,13 @@ TEST(AllScenes, EachShowsAndGoesWithoutMissingImages) {
     s.game.world.player.stableFighters = 2;
     calculateInitialCards(s.game.world, s.game.random, s.game.handover);
     s.game.handover.eventIndex = 1;
+    // A scene may pass straight on (the ranking's reload does), but it must
+    // have been shown; the layout is checked on the first screen that stays.
+    bool shown = false;
+    s.engine.scenes().onShown = [&](const std::string& n) { shown = shown || n == name; };
     ASSERT_TRUE(s.go(name)) << name;
+    EXPECT_TRUE(shown) << name << " was never shown";
+    for (const std::string& f : gm::testing::layoutFaults(s.engine)) ADD_FAILURE() << name << ": " << f;
     s.wait(200);
     s.go("scripts.start");
     s.wait(50);

@@ -62,22 +62,48 @@ TEST_F(EngineFixture, GoToWaitsUntilTheEventReturnsAndTapsAreIgnoredMeanwhile) {
   addRecorder("a", "A");
   addRecorder("b", "B");
   goNow("a");
-  int taps = 0;
-  auto& button = engine.scenes().current()->view().addRect(100, 100, 50, 50, {1, 1, 1});
-  button.onTouch = [&](const TouchEvent& e) {
+  int taps = 0, below = 0;
+  auto& under = engine.scenes().current()->view().addRect(100, 100, 50, 50, {1, 1, 1});
+  under.onTouch = [&](const TouchEvent&) { return ++below, true; };
+  TouchHandler goesOn = [&](const TouchEvent& e) {
     if (e.phase != TouchPhase::Began) return true;
     ++taps;
     engine.scenes().go("b");
     // Still the old scene while the handler runs.
     EXPECT_EQ(engine.scenes().currentName(), "a");
-    return true;
+    return false;  // lets the touch through, but the go-to ends it
   };
-  // Two touches inside one event: the second is ignored while the go-to is pending.
+  engine.scenes().current()->view().addRect(100, 100, 50, 50, {1, 1, 1}).onTouch = goesOn;
+  // A go-to is pending (made by a timer, say) when a touch arrives: the touch
+  // is ignored, so a double tap never acts twice.
   engine.event([&] {
+    engine.scenes().go("b");
     engine.touch(TouchPhase::Began, 100, 100);
-    engine.touch(TouchPhase::Began, 100, 100);
+    EXPECT_EQ(engine.scenes().currentName(), "a");
   });
+  EXPECT_EQ(taps, 0);
+  EXPECT_EQ(engine.scenes().currentName(), "b");
+
+  goNow("a");
+  auto& again = engine.scenes().current()->view().addRect(100, 100, 50, 50, {1, 1, 1});
+  auto& top = engine.scenes().current()->view().addRect(100, 100, 50, 50, {1, 1, 1});
+  again.onTouch = [&](const TouchEvent&) { return ++below, true; };
+  top.onTouch = goesOn;
+  engine.touch(TouchPhase::Began, 100, 100);
   EXPECT_EQ(taps, 1);
+  EXPECT_EQ(below, 0) << "a handler's go-to ends the touch there";
+  EXPECT_EQ(engine.scenes().currentName(), "b");
+}
+
+TEST_F(EngineFixture, TheFirstGoToOfAStepWins) {
+  addRecorder("a", "A");
+  addRecorder("b", "B");
+  addRecorder("c", "C");
+  goNow("a");
+  engine.event([&] {
+    engine.scenes().go("b");
+    engine.scenes().go("c");
+  });
   EXPECT_EQ(engine.scenes().currentName(), "b");
 }
 

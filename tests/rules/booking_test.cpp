@@ -206,6 +206,18 @@ TEST(BookComputerBout, NobodyEligibleLeavesTheSlotEmptyWithoutDrawing) {
   EXPECT_EQ(rng.next(), untouched.next()) << "an impossible slot costs no draws";
 }
 
+TEST(BookComputerBout, AnEnergyOfExactlySixtyIsFitToBeDrawn) {
+  // Everyone a shade below the bound but two neighbours standing on it.
+  World w = plainWorld();
+  for (Boxer& b : w.boxer) b.Energy = 59.9;
+  w.boxer[30].Energy = 60;
+  w.boxer[31].Energy = 60;
+  Random rng(5);
+  const BoutDraw d = bookComputerBout(w, rng, 1, 1, BookingRules::firstCard());
+  ASSERT_EQ(d.outcome, BoutDraw::Outcome::Booked);
+  EXPECT_EQ(std::set<int>({w.redFighter[1], w.blueFighter[1]}), std::set<int>({30, 31}));
+}
+
 TEST(BookComputerBout, EligibleBoxersTooFarApartMakeNoPair) {
   // Only rankings 1 and 50 are fit: neither lies in the other's window.
   World w = plainWorld();

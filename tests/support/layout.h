@@ -10,33 +10,50 @@ namespace gm::testing {
 // What is wrong with the layout of the shown screen: every visible text and
 // every visible image but the full-screen background must lie inside the
 // visible area and clear of each other (a button's own label excepted).
+// A text may stand on an image drawn before it when that image, or one drawn
+// between them, holds the whole text: a panel that covers what lies beneath.
 // Empty when all is well; one line per fault otherwise.
 inline std::vector<std::string> layoutFaults(Engine& engine) {
   struct Item {
     const DisplayObject* o;
     Rect r;
     std::string name;
+    bool text;
+    bool background = false;  // a full-width image: it may lie under anything
   };
   std::vector<Item> items;
   const Rect v = engine.visibleRect();
   walk(engine.root(), [&](const DisplayObject& o) {
     if (!o.shownOnScreen()) return;
     if (auto t = dynamic_cast<const Text*>(&o)) {
-      if (!t->text().empty()) items.push_back({&o, o.bounds(), "text \"" + t->text() + "\""});
+      if (!t->text().empty()) items.push_back({&o, o.bounds(), "text \"" + t->text() + "\"", true});
     } else if (auto img = dynamic_cast<const Image*>(&o)) {
-      if (img->loaded() && img->width() < kCanvasWidth) items.push_back({&o, o.bounds(), "image " + img->path()});
+      if (img->loaded()) items.push_back({&o, o.bounds(), "image " + img->path(), false, img->width() >= kCanvasWidth});
     }
   });
   std::vector<std::string> faults;
   const float tol = 0.5f;
+  auto holds = [&](const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x - tol && inner.y >= outer.y - tol && inner.right() <= outer.right() + tol &&
+           inner.bottom() <= outer.bottom() + tol;
+  };
+  // Items are in drawing order: i < j means j is drawn over i.
+  auto covered = [&](size_t image, size_t text) {
+    for (size_t k = image; k < text; ++k)
+      if (!items[k].text && holds(items[k].r, items[text].r)) return true;
+    return false;
+  };
   for (auto& a : items) {
+    if (a.background) continue;
     if (a.r.x < v.x - tol || a.r.y < v.y - tol || a.r.right() > v.right() + tol || a.r.bottom() > v.bottom() + tol)
       faults.push_back(a.name + " leaves the visible area");
   }
   for (size_t i = 0; i < items.size(); ++i) {
     for (size_t j = i + 1; j < items.size(); ++j) {
       const Item &a = items[i], &b = items[j];
+      if (a.background || b.background) continue;
       if (a.o->label == b.o || b.o->label == a.o) continue;
+      if (!a.text && b.text && covered(i, j)) continue;
       const bool overlap = a.r.x < b.r.right() - tol && b.r.x < a.r.right() - tol && a.r.y < b.r.bottom() - tol &&
                            b.r.y < a.r.bottom() - tol;
       if (overlap) faults.push_back(a.name + " overlaps " + b.name);
