@@ -59,6 +59,17 @@ float Text::height() const {
   return b ? static_cast<float>(b->h) : 0;
 }
 
+Rect Text::drawnArea() const {
+  const Rect box = bounds();
+  const TextBlock* b = block();
+  if (!b) return {box.x, box.y, 0, 0};
+  const float s = worldScale();
+  float dx = 0;
+  if (wrap_ > 0 && align_ == Align::Center) dx = (box.w - b->w * s) / 2;
+  if (wrap_ > 0 && align_ == Align::Right) dx = box.w - b->w * s;
+  return {box.x + dx, box.y, b->w * s, b->h * s};
+}
+
 template <typename T>
 T& Group::adopt(std::unique_ptr<T> obj) {
   obj->parent_ = this;

@@ -101,6 +101,9 @@ class Text : public DisplayObject {
 
   float width() const override;
   float height() const override;
+  // Where the glyphs are drawn: within a wrapped box the block sits left,
+  // centred or right, as its lines do.
+  Rect drawnArea() const;
   bool touchable() const override { return false; }
   const TextBlock* block() const;
   const TextBlockPtr& blockPtr() const {

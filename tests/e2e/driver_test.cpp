@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -88,4 +89,32 @@ TEST(Driver, ShotWritesTheTitleFrameAtCanvasSize) {
   EXPECT_EQ(img->h, 962);
   SDL_FreeSurface(img);
   fs::remove(png);
+}
+
+// Each shot draws with a renderer of its own: nothing drawn by an earlier one
+// (its text textures above all) may reach a later shot.
+TEST(Driver, TwoShotsInOneRunMatchTheSameShotsTakenInSeparateRuns) {
+  const fs::path dir = fs::temp_directory_path() / ("glovemont-shots-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  auto png = [&](const char* name) { return (dir / name).string(); };
+  const std::string toIntro = "tap New\\nGame\nwait 500\n";
+  ASSERT_EQ(run("shot " + png("one_a.png") + "\n" + toIntro + "shot " + png("one_b.png") + "\n", 3, true).code, 0);
+  ASSERT_EQ(run("shot " + png("alone_a.png") + "\n", 3, true).code, 0);
+  ASSERT_EQ(run(toIntro + "shot " + png("alone_b.png") + "\n", 3, true).code, 0);
+  auto same = [&](const char* a, const char* b) {
+    SDL_Surface* x = IMG_Load(png(a).c_str());
+    SDL_Surface* y = IMG_Load(png(b).c_str());
+    bool equal = x && y && x->w == y->w && x->h == y->h && x->format->format == y->format->format;
+    for (int row = 0; equal && row < x->h; ++row)
+      equal = std::memcmp(static_cast<const char*>(x->pixels) + row * x->pitch,
+                          static_cast<const char*>(y->pixels) + row * y->pitch,
+                          static_cast<size_t>(x->w) * x->format->BytesPerPixel) == 0;
+    if (x) SDL_FreeSurface(x);
+    if (y) SDL_FreeSurface(y);
+    return equal;
+  };
+  EXPECT_TRUE(same("one_a.png", "alone_a.png"));
+  EXPECT_TRUE(same("one_b.png", "alone_b.png"));
+  EXPECT_FALSE(same("one_a.png", "one_b.png"));  // two different frames, so the check can tell
+  fs::remove_all(dir);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <iostream>
 
@@ -12,9 +13,15 @@
 
 namespace gm {
 
-Renderer::~Renderer() {
+Renderer::~Renderer() { dropTextures(); }
+
+void Renderer::dropTextures() {
   for (auto& [n, t] : images_)
     if (t) SDL_DestroyTexture(t);
+  images_.clear();
+  for (auto& [b, t] : texts_)
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  texts_.clear();
 }
 
 SDL_Texture* Renderer::imageTexture(const std::string& name) {
@@ -28,6 +35,20 @@ SDL_Texture* Renderer::imageTexture(const std::string& name) {
   return t;
 }
 
+SDL_Texture* Renderer::textTexture(const TextBlockPtr& block) {
+  TextTexture& entry = texts_[block.get()];
+  // An expired entry belonged to a block that is gone; this one only shares its address.
+  if (entry.texture && entry.block.expired()) {
+    SDL_DestroyTexture(entry.texture);
+    entry.texture = nullptr;
+  }
+  if (!entry.texture) {
+    entry.block = block;
+    entry.texture = SDL_CreateTextureFromSurface(r_, block->surface);
+  }
+  return entry.texture;
+}
+
 namespace {
 SDL_Rect toWindow(const Rect& b, const CanvasFit& fit) {
   const float x0 = fit.offsetX + b.x * fit.scale, y0 = fit.offsetY + b.y * fit.scale;
@@ -38,7 +59,7 @@ SDL_Rect toWindow(const Rect& b, const CanvasFit& fit) {
 Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
 }  // namespace
 
-void Renderer::draw(const CanvasFit& fit) {
+void Renderer::draw(const CanvasFit& fit, bool withTexts) {
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
   SDL_RenderClear(r_);
   std::function<void(const DisplayObject&)> visit = [&](const DisplayObject& o) {
@@ -52,24 +73,14 @@ void Renderer::draw(const CanvasFit& fit) {
         SDL_RenderCopy(r_, t, nullptr, &d);
       }
     } else if (auto txt = dynamic_cast<const Text*>(&o)) {
-      const TextBlock* b = txt->block();
+      if (!withTexts) return;
+      const TextBlockPtr& b = txt->blockPtr();
       if (!b || !b->surface) return;
-      if (b->textureOwner != r_) {
-        if (b->texture) SDL_DestroyTexture(b->texture);
-        b->texture = SDL_CreateTextureFromSurface(r_, b->surface);
-        b->textureOwner = r_;
-      }
-      if (!b->texture) return;
-      Rect box = txt->bounds();
-      const float s = txt->worldScale();
-      // Within a wrapped box the block sits left, centred or right, as its lines do.
-      float dx = 0;
-      if (txt->wrapWidth() > 0 && txt->align() == Align::Center) dx = (box.w - b->w * s) / 2;
-      if (txt->wrapWidth() > 0 && txt->align() == Align::Right) dx = box.w - b->w * s;
-      Rect area{box.x + dx, box.y, b->w * s, b->h * s};
-      SDL_Rect d = toWindow(area, fit);
-      SDL_SetTextureColorMod(b->texture, byte(txt->color.r), byte(txt->color.g), byte(txt->color.b));
-      SDL_RenderCopy(r_, b->texture, nullptr, &d);
+      SDL_Texture* t = textTexture(b);
+      if (!t) return;
+      SDL_Rect d = toWindow(txt->drawnArea(), fit);
+      SDL_SetTextureColorMod(t, byte(txt->color.r), byte(txt->color.g), byte(txt->color.b));
+      SDL_RenderCopy(r_, t, nullptr, &d);
     } else if (auto rect = dynamic_cast<const Rectangle*>(&o)) {
       SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(r_, byte(rect->color.r), byte(rect->color.g), byte(rect->color.b), byte(rect->alpha));
@@ -78,33 +89,64 @@ void Renderer::draw(const CanvasFit& fit) {
     }
   };
   visit(engine_.root());
+  // Texts that changed while shown (clocks, commentary) leave textures of blocks now gone.
+  std::erase_if(texts_, [](auto& kv) {
+    if (!kv.second.block.expired()) return false;
+    if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);
+    return true;
+  });
 }
 
-bool renderToPng(Engine& engine, const std::string& file) {
+std::optional<Frame> renderFrame(Engine& engine, bool withTexts) {
   const int w = static_cast<int>(kCanvasWidth), h = static_cast<int>(kCanvasHeight);
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!target) {
     std::cerr << "glovemont: cannot make an offscreen frame: " << SDL_GetError() << "\n";
-    return false;
+    return std::nullopt;
   }
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
-  bool ok = false;
+  std::optional<Frame> frame;
   if (r) {
     {
       Renderer renderer(r, engine);
       CanvasFit fit;
       fit.visible = {0, 0, kCanvasWidth, kCanvasHeight};
-      renderer.draw(fit);
+      renderer.draw(fit, withTexts);
       SDL_RenderPresent(r);
     }
-    ok = IMG_SavePNG(target, file.c_str()) == 0;
-    if (!ok) std::cerr << "glovemont: cannot write " << file << ": " << IMG_GetError() << "\n";
     SDL_DestroyRenderer(r);
+    frame.emplace();
+    frame->w = w, frame->h = h;
+    frame->argb.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    SDL_LockSurface(target);
+    for (int y = 0; y < h; ++y)
+      std::memcpy(&frame->argb[static_cast<size_t>(y) * static_cast<size_t>(w)],
+                  static_cast<const Uint8*>(target->pixels) + static_cast<ptrdiff_t>(y) * target->pitch,
+                  static_cast<size_t>(w) * sizeof(uint32_t));
+    SDL_UnlockSurface(target);
   } else {
     std::cerr << "glovemont: no software renderer: " << SDL_GetError() << "\n";
   }
   SDL_FreeSurface(target);
+  return frame;
+}
+
+bool writePng(const Frame& frame, const std::string& file) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame.argb.data()), frame.w, frame.h, 32,
+                                                      frame.w * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) {
+    std::cerr << "glovemont: cannot write " << file << ": " << SDL_GetError() << "\n";
+    return false;
+  }
+  const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
+  if (!ok) std::cerr << "glovemont: cannot write " << file << ": " << IMG_GetError() << "\n";
+  SDL_FreeSurface(s);
   return ok;
+}
+
+bool renderToPng(Engine& engine, const std::string& file) {
+  const auto frame = renderFrame(engine);
+  return frame && writePng(*frame, file);
 }
 
 }  // namespace gm

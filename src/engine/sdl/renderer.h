@@ -1,8 +1,14 @@
 #pragma once
+#include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/geometry.h"
+#include "engine/resources.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -12,22 +18,44 @@ namespace gm {
 class Engine;
 
 // Draws the engine's display tree with an SDL renderer, the canvas placed by a fit.
+// Every texture it makes belongs to it and to its SDL renderer: they go together,
+// so no texture is ever drawn by a renderer that did not make it.
 class Renderer {
  public:
   Renderer(SDL_Renderer* r, Engine& engine) : r_(r), engine_(engine) {}
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
-  void draw(const CanvasFit& fit);
+  // withTexts false leaves every text out: the art alone, for checking what stands behind them.
+  void draw(const CanvasFit& fit, bool withTexts = true);
+  // Forgets every texture; the next draw makes them again (the device was reset).
+  void dropTextures();
 
  private:
   SDL_Texture* imageTexture(const std::string& name);
+  SDL_Texture* textTexture(const TextBlockPtr& block);
   SDL_Renderer* r_;
   Engine& engine_;
   std::map<std::string, SDL_Texture*> images_;
+  // By block; the weak pointer tells a live block from a new one made at a freed one's address.
+  struct TextTexture {
+    std::weak_ptr<const TextBlock> block;
+    SDL_Texture* texture = nullptr;
+  };
+  std::unordered_map<const TextBlock*, TextTexture> texts_;
 };
 
-// Renders the current frame offscreen at canvas size and writes it as PNG.
+// One frame's pixels at canvas size, 0xAARRGGBB, row by row.
+struct Frame {
+  int w = 0, h = 0;
+  std::vector<uint32_t> argb;
+  uint32_t at(int x, int y) const { return argb[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)]; }
+};
+
+// Renders the current frame offscreen at canvas size with a renderer of its own.
+std::optional<Frame> renderFrame(Engine& engine, bool withTexts = true);
+bool writePng(const Frame& frame, const std::string& file);
+// renderFrame and writePng: the current frame as PNG.
 bool renderToPng(Engine& engine, const std::string& file);
 
 }  // namespace gm

@@ -39,7 +39,6 @@ bool ImageLibrary::size(const std::string& name, int& w, int& h) {
 }
 
 TextBlock::~TextBlock() {
-  if (texture) SDL_DestroyTexture(texture);
   if (surface) SDL_FreeSurface(surface);
 }
 

@@ -7,8 +7,6 @@
 #include <tuple>
 
 struct SDL_Surface;
-struct SDL_Texture;
-struct SDL_Renderer;
 typedef struct _TTF_Font TTF_Font;
 
 namespace gm {
@@ -47,10 +45,8 @@ struct TextBlock {
   TextBlock& operator=(const TextBlock&) = delete;
   ~TextBlock();
   int w = 0, h = 0;
+  // The renderers make their own textures of it.
   SDL_Surface* surface = nullptr;
-  // Set by the renderer that draws it; freed with the block.
-  mutable ::SDL_Texture* texture = nullptr;
-  mutable ::SDL_Renderer* textureOwner = nullptr;
 };
 using TextBlockPtr = std::shared_ptr<const TextBlock>;
 

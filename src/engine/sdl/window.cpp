@@ -80,6 +80,10 @@ int runWindow(Engine& engine, const char* title, const std::function<void()>& re
           case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refit();
             break;
+          case SDL_RENDER_DEVICE_RESET:
+            // A lost device takes every texture with it; the next frame makes them anew.
+            renderer.dropTextures();
+            break;
           case SDL_MOUSEBUTTONDOWN:
           case SDL_MOUSEBUTTONUP:
             if (e.button.button != SDL_BUTTON_LEFT) break;
