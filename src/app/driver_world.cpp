@@ -1,5 +1,6 @@
 #include "app/driver_world.h"
 
+#include <chrono>
 #include <fstream>
 
 #include "app/session.h"
@@ -29,6 +30,14 @@ bool simulateBouts(Session& s, long n, const std::string& file, std::string& why
   if (!out) {
     why = "cannot write " + file;
     return false;
+  }
+  // The virtual clock stands still inside one command, so without --seed every
+  // bout would be reseeded with the same number. The sequence of reseeds is
+  // started once from the clock instead, and every bout takes its next number.
+  if (!s.game.random.fixedSeeds()) {
+    const auto ns = std::chrono::steady_clock::now().time_since_epoch().count();
+    s.game.random.useFixedSeeds(static_cast<uint64_t>(s.game.clock.epochSeconds()) * 1000003u ^
+                                static_cast<uint64_t>(ns));
   }
   writeBoutLines(static_cast<int>(n), s.game.random, s.game.clock, out);
   if (!out) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <system_error>
 #include <sstream>
 
 #include <unistd.h>
@@ -34,15 +35,16 @@ bool JsonStore::save(const nlohmann::json& table, const std::string& name) {
     std::cerr << "glovemont: cannot encode " << name << ": " << e.what() << "\n";
     return false;
   }
+  auto fails = [&](SaveStep step) { return failAt && failAt(step); };
   {
-    FILE* f = std::fopen(temp.c_str(), "wb");
+    FILE* f = fails(SaveStep::open) ? nullptr : std::fopen(temp.c_str(), "wb");
     if (!f) {
-      std::cerr << "glovemont: cannot write " << temp << "\n";
+      std::cerr << "glovemont: cannot write " << temp << "; " << name << " is unchanged\n";
       return false;
     }
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (fsync(fileno(f)) == 0) && ok;
+    const std::size_t written = fails(SaveStep::write) ? text.size() / 2 : std::fwrite(text.data(), 1, text.size(), f);
+    bool ok = written == text.size() && std::fflush(f) == 0;
+    ok = ok && !fails(SaveStep::sync) && fsync(fileno(f)) == 0;
     ok = (std::fclose(f) == 0) && ok;
     if (!ok) {
       std::cerr << "glovemont: writing " << temp << " failed; " << name << " is unchanged\n";
@@ -53,9 +55,10 @@ bool JsonStore::save(const nlohmann::json& table, const std::string& name) {
   }
   if (beforeRename && !beforeRename()) return false;
   std::error_code ec;
-  fs::rename(temp, target, ec);
+  if (fails(SaveStep::rename)) ec = std::make_error_code(std::errc::no_space_on_device);
+  else fs::rename(temp, target, ec);
   if (ec) {
-    std::cerr << "glovemont: cannot replace " << target << ": " << ec.message() << "\n";
+    std::cerr << "glovemont: cannot replace " << target << ": " << ec.message() << "; " << name << " is unchanged\n";
     fs::remove(temp, ec);
     return false;
   }

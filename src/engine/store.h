@@ -30,6 +30,12 @@ class JsonStore {
   // returning false aborts the save there, as a crash at that moment would.
   std::function<bool()> beforeRename;
 
+  // Test hook: the steps of a save, each of which the system may refuse (a
+  // full disk, a read-only folder, a file where the folder should be). A step
+  // for which failAt returns true fails as the system call would.
+  enum class SaveStep { open, write, sync, rename };
+  std::function<bool(SaveStep)> failAt;
+
  private:
   std::filesystem::path dir_;
 };

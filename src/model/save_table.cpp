@@ -2,7 +2,9 @@
 
 #include <climits>
 #include <cmath>
+#include <cctype>
 #include <initializer_list>
+#include <sstream>
 #include <vector>
 
 namespace gm {
@@ -19,6 +21,15 @@ const std::initializer_list<const char*> weekdays = {"Monday", "Tuesday", "Wedne
                                                        "Friday", "Saturday", "Sunday"};
 const std::initializer_list<const char*> titleWords = {"World", "None"};
 
+// Why a text cannot stand in a world (too long for its kind, or holding a
+// control character that no name or note has), or nothing.
+std::string textFault(const std::string& s, std::size_t bound) {
+  if (s.size() > bound) return "is longer than " + std::to_string(bound) + " characters";
+  for (unsigned char c : s)
+    if (c < 0x20 || c == 0x7f) return "holds a control character";
+  return {};
+}
+
 // ---- writing ----
 
 class Writer {
@@ -26,7 +37,7 @@ class Writer {
   explicit Writer(json& o) : o_(o) { o_ = json::object(); }
   void whole(const char* n, const int& v, long = 0, long = 0, long = noAlt) { o_[n] = v; }
   void real(const char* n, const double& v, double = 0, double = 0) { o_[n] = v; }
-  void text(const char* n, const std::string& v) { o_[n] = v; }
+  void text(const char* n, const std::string& v, std::size_t) { o_[n] = v; }
   void choice(const char* n, const std::string& v, std::initializer_list<const char*>) { o_[n] = v; }
   void clock(const char* n, const NumberOrText& v, int = 0) {
     if (const auto* s = std::get_if<std::string>(&v)) o_[n] = *s;
@@ -110,16 +121,19 @@ class Reader {
     if (!std::isfinite(d) || d < lo || d > hi) return fail(n, "is out of range");
     out = d;
   }
-  void text(const char* n, std::string& out) {
+  void text(const char* n, std::string& out, std::size_t bound) {
     const json* v = find(n);
     if (!v) return;
     if (!v->is_string()) return fail(n, "is not a text");
-    out = v->get<std::string>();
+    const std::string& s = v->get_ref<const std::string&>();
+    if (const std::string why = textFault(s, bound); !why.empty()) return fail(n, why);
+    out = s;
   }
   void choice(const char* n, std::string& out, std::initializer_list<const char*> allowed) {
-    std::string s;
-    text(n, s);
-    if (fault_.set) return;
+    const json* v = find(n);
+    if (!v) return;
+    if (!v->is_string()) return fail(n, "is not a text");
+    const std::string& s = v->get_ref<const std::string&>();
     for (const char* a : allowed)
       if (s == a) {
         out = s;
@@ -210,6 +224,75 @@ class Reader {
   Fault& fault_;
 };
 
+// ---- checking a world in memory against the same ranges ----
+
+class RangeCheck {
+ public:
+  RangeCheck(std::string path, std::vector<std::string>& faults) : path_(std::move(path)), faults_(faults) {}
+
+  void whole(const char* n, const int& v, long lo, long hi, long alt = noAlt) {
+    if (!((v >= lo && v <= hi) || v == alt)) fault(n, std::to_string(v), range(lo, hi, alt));
+  }
+  void real(const char* n, const double& v, double lo, double hi) {
+    if (!std::isfinite(v) || v < lo || v > hi) fault(n, formatted(v), formatted(lo) + ".." + formatted(hi));
+  }
+  void text(const char* n, const std::string& v, std::size_t bound) {
+    if (const std::string why = textFault(v, bound); !why.empty()) faults_.push_back(at(n) + " " + why);
+  }
+  void choice(const char* n, const std::string& v, std::initializer_list<const char*> allowed) {
+    for (const char* a : allowed)
+      if (v == a) return;
+    faults_.push_back(at(n) + " has the unknown value \"" + v.substr(0, 40) + "\"");
+  }
+  void clock(const char* n, const NumberOrText& v, int hi) {
+    const int x = std::holds_alternative<int>(v) ? std::get<int>(v) : -1;
+    const auto* s = std::get_if<std::string>(&v);
+    const bool ok = s ? (s->size() == 2 && std::isdigit(static_cast<unsigned char>((*s)[0])) &&
+                         std::isdigit(static_cast<unsigned char>((*s)[1])) && std::stoi(*s) <= hi)
+                      : (x >= 0 && x <= hi);
+    if (!ok) faults_.push_back(at(n) + " is not a time value");
+  }
+  template <std::size_t N>
+  void wholeList(const char* n, const OneBased<int, N>& list, long lo, long hi, long alt = noAlt) {
+    for (long i = 1; i <= static_cast<long>(N); ++i) {
+      const int v = list[i];
+      if (!((v >= lo && v <= hi) || v == alt))
+        fault((std::string(n) + "[" + std::to_string(i) + "]").c_str(), std::to_string(v), range(lo, hi, alt));
+    }
+  }
+  template <typename T, std::size_t N, typename Fields>
+  void recordList(const char* n, const OneBased<T, N>& list, Fields fields) {
+    for (long i = 1; i <= static_cast<long>(N); ++i) {
+      RangeCheck c(at(n) + "[" + std::to_string(i) + "]", faults_);
+      fields(c, list[i], static_cast<int>(i));
+    }
+  }
+  template <typename T, typename Fields>
+  void record(const char* n, const T& rec, Fields fields) {
+    RangeCheck c(at(n), faults_);
+    fields(c, rec, 0);
+  }
+
+ private:
+  std::string at(const char* n) const { return path_.empty() ? std::string(n) : path_ + "." + n; }
+  static std::string formatted(double v) {
+    std::ostringstream o;
+    o << v;
+    return o.str();
+  }
+  static std::string range(long lo, long hi, long alt) {
+    std::string r = std::to_string(lo) + ".." + std::to_string(hi);
+    if (alt != noAlt) r += " or " + std::to_string(alt);
+    return r;
+  }
+  void fault(const char* n, const std::string& value, const std::string& allowed) {
+    faults_.push_back(at(n) + " is " + value + ", outside " + allowed);
+  }
+
+  std::string path_;
+  std::vector<std::string>& faults_;
+};
+
 // ---- the fields, once for both directions ----
 
 // Checks that a record holds exactly the fields written for it.
@@ -223,13 +306,13 @@ auto exact(Fields fields, std::size_t (*count)(int)) {
 
 template <typename Io, typename H>
 void historyFields(Io& io, H& h, int) {
-  io.text("Opponent", h.Opponent);
+  io.text("Opponent", h.Opponent, fullNameBound);
   io.choice("WinLoss", h.WinLoss, {"-", "Win", "Loss", "Draw"});
   io.choice("ResultType", h.ResultType, {"-", "KO", "TKO", "Cut", "Pts"});
   io.whole("Round", h.Round, 0, 10);
   io.whole("Mins", h.Mins, 0, 3);
   io.clock("Secs", h.Secs, 59);
-  io.text("Note", h.Note);
+  io.text("Note", h.Note, noteBound);
   io.whole("Day", h.Day, 0, 31);
   io.whole("Month", h.Month, 0, 12);
   io.whole("Year", h.Year, 0, bigCount);
@@ -237,8 +320,8 @@ void historyFields(Io& io, H& h, int) {
 
 template <typename Io, typename B>
 void boxerFields(Io& io, B& b, int licence) {
-  io.text("FirstName", b.FirstName);
-  io.text("Surname", b.Surname);
+  io.text("FirstName", b.FirstName, nameBound);
+  io.text("Surname", b.Surname, nameBound);
   io.whole("LicenseNo", b.LicenseNo, licence, licence);
   io.whole("PlayerStable", b.PlayerStable, 0, 1, 333);
   io.whole("HappyWithPlayer", b.HappyWithPlayer, 0, 1);
@@ -343,14 +426,14 @@ void playerFields(Io& io, P& p, int) {
   io.whole("WorldChallengeSuccess", p.WorldChallengeSuccess, 0, bigCount);
   io.whole("WorldChallengeSuccessPercent", p.WorldChallengeSuccessPercent, 0, 100);
   io.whole("HighestRank", p.HighestRank, 1, totalBoxers, noBoxer);
-  io.text("HighestRankName", p.HighestRankName);
+  io.text("HighestRankName", p.HighestRankName, fullNameBound);
   io.whole("HighestRankMonth", p.HighestRankMonth, 0, 12);
   io.whole("HighestRankYear", p.HighestRankYear, 0, bigCount);
 }
 
 template <typename Io, typename R>
 void worldRecordFields(Io& io, R& r, int entry) {
-  io.text("holder", r.holder);
+  io.text("holder", r.holder, fullNameBound);
   io.whole("day", r.day, 0, 31);
   io.whole("month", r.month, 0, 12);
   io.whole("year", r.year, 0, bigCount);
@@ -414,6 +497,13 @@ void momentFields(Io& io, M& m) {
 constexpr std::size_t saveTableKeys = 23;
 
 }  // namespace
+
+std::vector<std::string> fieldRangeFaults(const World& w) {
+  std::vector<std::string> faults;
+  RangeCheck c("", faults);
+  worldFields(c, w);
+  return faults;
+}
 
 json saveTable(const World& w, const LocalTime& savedAt) {
   json table;

@@ -4,6 +4,7 @@
 
 #include "model/number_or_text.h"
 #include "model/save_table.h"
+#include "rules/check_world.h"
 #include "rules/dates.h"
 
 namespace gm {
@@ -23,7 +24,7 @@ std::optional<json> validTable(const JsonStore& store, int slot) {
   std::optional<json> table = store.load(name);
   if (!table) return std::nullopt;
   std::string why;
-  if (!worldFromSaveTable(*table, &why)) {
+  if (!worldFromSave(*table, &why)) {
     std::cerr << "glovemont: " << name << " is not a valid save (" << why << "); the slot counts as empty\n";
     return std::nullopt;
   }
@@ -31,6 +32,15 @@ std::optional<json> validTable(const JsonStore& store, int slot) {
 }
 
 }  // namespace
+
+std::optional<World> worldFromSave(const json& table, std::string* why) {
+  std::optional<World> w = worldFromSaveTable(table, why);
+  if (!w) return w;
+  const std::vector<std::string> faults = checkWorld(*w, WorldRules::loaded);
+  if (faults.empty()) return w;
+  if (why) *why = faults.front();
+  return std::nullopt;
+}
 
 std::string saveFileName(int slot) {
   if (slot == autoSaveSlot) return "boxingGameSaveTableAuto.json";
@@ -74,7 +84,7 @@ bool restoreGame(World& w, const JsonStore& store, int slot) {
   std::optional<json> table = store.load(name);
   if (!table) return false;
   std::string why;
-  std::optional<World> loaded = worldFromSaveTable(*table, &why);
+  std::optional<World> loaded = worldFromSave(*table, &why);
   if (!loaded) {
     std::cerr << "glovemont: " << name << " is not a valid save (" << why << "); nothing was loaded\n";
     return false;

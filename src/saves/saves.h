@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,11 @@
 namespace gm {
 
 constexpr int autoSaveSlot = 3;
+
+// A save table as a world: its shape checked by the save table, then the
+// rules every loaded world must keep (no boxer in two bouts, the bout counts
+// and event dates in agreement, ...). Nothing, with the first fault in *why.
+std::optional<World> worldFromSave(const nlohmann::json& table, std::string* why = nullptr);
 
 // "boxingGameSaveTable1.json", "boxingGameSaveTable2.json", "boxingGameSaveTableAuto.json".
 std::string saveFileName(int slot);

@@ -1,0 +1,250 @@
+#include "rules/check_world.h"
+
+#include <array>
+
+#include "model/save_table.h"
+#include "rules/dates.h"
+#include "rules/morale.h"
+#include "rules/numbers.h"
+
+namespace gm {
+
+namespace {
+
+class Faults {
+ public:
+  explicit Faults(std::vector<std::string>& out) : out_(out) {}
+  // Collects one fault; a badly broken world is told by its first hundred.
+  void add(std::string text) {
+    if (out_.size() < 100) out_.push_back(std::move(text));
+  }
+
+ private:
+  std::vector<std::string>& out_;
+};
+
+std::string boxerName(int l) { return "boxer[" + std::to_string(l) + "]"; }
+std::string dateText(const EventDate& d) { return dottedDate(d.Day, d.Month, d.Year); }
+
+// Where each licence stands in the bout slots: its first slot, 0 for none.
+struct Bookings {
+  std::array<int, totalBoxers + 1> slot{};
+  std::array<int, totalBoxers + 1> corners{};
+};
+
+Bookings checkBoutSlots(const World& w, Faults& f) {
+  Bookings at;
+  for (int e = 1; e <= totalEvents; ++e) {
+    int filled = 0;
+    bool gap = false;
+    for (int s = firstBoutSlot(e); s <= lastBoutSlot(e); ++s) {
+      const int red = w.redFighter[s], blue = w.blueFighter[s];
+      if (isBoxer(red) != isBoxer(blue)) {
+        f.add("bout slot " + std::to_string(s) + " has only one corner filled (" + std::to_string(red) + " v " +
+              std::to_string(blue) + ")");
+      }
+      if (isBoxer(red) && red == blue) f.add("bout slot " + std::to_string(s) + " matches " + boxerName(red) + " with himself");
+      if (isBoxer(red) && isBoxer(blue)) {
+        if (gap) f.add("bout slot " + std::to_string(s) + " is booked after an empty slot of its event");
+        ++filled;
+      } else {
+        gap = true;
+      }
+      for (int l : {red, blue}) {
+        if (!isBoxer(l)) continue;
+        if (at.corners[l]++ == 1)
+          f.add(boxerName(l) + " stands in bout slots " + std::to_string(at.slot[l]) + " and " + std::to_string(s));
+        if (!at.slot[l]) at.slot[l] = s;
+      }
+    }
+    if (filled != w.matchesBooked[e])
+      f.add("matchesBooked[" + std::to_string(e) + "] is " + std::to_string(w.matchesBooked[e]) + " but " +
+            std::to_string(filled) + " of its bout slots are filled");
+  }
+  return at;
+}
+
+// The game's own calendar: every fourth year is a leap year, counted by
+// leapYearCount (1 is the leap year), with no century rule.
+EventDate nextDay(const World& w, EventDate d) {
+  const int yearsOn = d.Year - w.year;
+  const int count = ((w.leapYearCount - 1 + yearsOn) % 4 + 4) % 4 + 1;
+  const int leap = yearsOn == 0 ? w.isLeapYear : (count == 1 ? 1 : 0);
+  if (++d.Day > monthLength(d.Month, leap)) {
+    d.Day = 1;
+    if (++d.Month == 13) {
+      d.Month = 1;
+      ++d.Year;
+    }
+  }
+  return d;
+}
+
+int weekdayIndex(const std::string& dayText) {
+  static const char* names[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+  for (int i = 0; i < 7; ++i)
+    if (dayText == names[i]) return i;
+  return -1;
+}
+
+void checkCalendar(const World& w, Faults& f) {
+  if (w.isLeapYear != (w.leapYearCount == 1 ? 1 : 0))
+    f.add("isLeapYear is " + std::to_string(w.isLeapYear) + " in year " + std::to_string(w.leapYearCount) +
+          " of the leap cycle");
+  if (w.day < 1 || w.day > monthLength(w, w.month))
+    f.add("the game date " + dottedDate(w.day, w.month, w.year) + " does not exist");
+
+  bool undated = true;
+  for (const EventDate& d : w.worldEvent) undated = undated && d == EventDate{};
+  if (undated) {
+    // Before the first card: no event is dated, so none may hold a bout.
+    for (int e = 1; e <= totalEvents; ++e)
+      if (w.matchesBooked[e] != 0) f.add("event " + std::to_string(e) + " holds bouts but has no date");
+    return;
+  }
+  const int today = weekdayIndex(w.dayText);
+  if (today < 0) return;  // the ranges say so
+  const int toSaturday = (5 - today + 7) % 7;
+  EventDate expected{w.year, w.month, w.day};
+  for (int i = 0; i < toSaturday; ++i) expected = nextDay(w, expected);
+  for (int e = 1; e <= totalEvents; ++e) {
+    if (w.worldEvent[e] != expected)
+      f.add("worldEvent[" + std::to_string(e) + "] is " + dateText(w.worldEvent[e]) + ", not the Saturday " +
+            dateText(expected));
+    for (int i = 0; i < 7; ++i) expected = nextDay(w, expected);
+  }
+}
+
+void checkStablePlaces(const World& w, Faults& f, bool play) {
+  int filled = 0;
+  for (int p = 1; p <= 3; ++p) {
+    const int l = w.player.stableFighter[p];
+    if (!isBoxer(l)) continue;
+    ++filled;
+    for (int q = 1; q < p; ++q)
+      if (w.player.stableFighter[q] == l)
+        f.add("stable places " + std::to_string(q) + " and " + std::to_string(p) + " both hold " + boxerName(l));
+    if (play && w.boxer[l].PlayerStable != 1)
+      f.add("stable place " + std::to_string(p) + " holds " + boxerName(l) + " whose PlayerStable is " +
+            std::to_string(w.boxer[l].PlayerStable));
+  }
+  if (!play) return;
+  if (w.player.stableFighters != filled)
+    f.add("stableFighters is " + std::to_string(w.player.stableFighters) + " but " + std::to_string(filled) +
+          " stable places are filled");
+  for (int l = 1; l <= totalBoxers; ++l) {
+    if (w.boxer[l].PlayerStable != 1) continue;
+    bool placed = false;
+    for (int p = 1; p <= 3; ++p) placed = placed || w.player.stableFighter[p] == l;
+    if (!placed) f.add(boxerName(l) + " has PlayerStable 1 but stands in no stable place");
+  }
+}
+
+void checkNextFights(const World& w, const Bookings& at, Faults& f) {
+  for (int l = 1; l <= totalBoxers; ++l) {
+    const Boxer& b = w.boxer[l];
+    const std::string who = boxerName(l);
+    const int s = at.slot[l];
+    if (b.MatchBooked != (s ? 1 : 0))
+      f.add(s ? who + " stands in bout slot " + std::to_string(s) + " but his MatchBooked is " + std::to_string(b.MatchBooked)
+              : who + " has MatchBooked " + std::to_string(b.MatchBooked) + " but stands in no bout slot");
+    if (!s) {
+      if (b.NextFightOpponent != noBoxer || b.NextFightPurse != 0 || b.NextFightDay != 0 || b.NextFightMonth != 0 ||
+          b.NextFightYear != 0)
+        f.add(who + " has no bout but a next fight against " + std::to_string(b.NextFightOpponent) + " on " +
+              dottedDate(b.NextFightDay, b.NextFightMonth, b.NextFightYear) + " for " +
+              std::to_string(b.NextFightPurse) + "%");
+      continue;
+    }
+    const int other = w.redFighter[s] == l ? w.blueFighter[s] : w.redFighter[s];
+    if (!isBoxer(other)) continue;  // told with the slot
+    if (b.NextFightOpponent != other)
+      f.add(who + " fights " + boxerName(other) + " in bout slot " + std::to_string(s) + " but his NextFightOpponent is " +
+            std::to_string(b.NextFightOpponent));
+    const EventDate& d = w.worldEvent[(s - 1) / boutsPerEvent + 1];
+    if (EventDate{b.NextFightYear, b.NextFightMonth, b.NextFightDay} != d)
+      f.add(who + " fights on " + dateText(d) + " but his next fight is dated " +
+            dottedDate(b.NextFightDay, b.NextFightMonth, b.NextFightYear));
+    if (w.redFighter[s] == l && b.NextFightPurse + w.boxer[other].NextFightPurse != 100)
+      f.add("the purses of bout slot " + std::to_string(s) + " are " + std::to_string(b.NextFightPurse) + "% and " +
+            std::to_string(w.boxer[other].NextFightPurse) + "%, not 100% together");
+  }
+}
+
+void checkBoxers(const World& w, Faults& f) {
+  int onContract = 0;
+  for (int l = 1; l <= totalBoxers; ++l) {
+    const Boxer& b = w.boxer[l];
+    const std::string who = boxerName(l);
+    const int age = ageOnDate(b, w);
+    if (b.Age != age) f.add(who + " is " + std::to_string(b.Age) + " but his birth date makes him " + std::to_string(age));
+    const int elements = b.TrainCardio + b.TrainSkip + b.TrainSpar + b.TrainSpeedBag + b.TrainHeavyBag + b.TrainWeights;
+    if (elements > 3) f.add(who + " trains " + std::to_string(elements) + " elements at once");
+    if (b.EmotionOverall != overallMorale(b))
+      f.add(who + " has EmotionOverall " + std::to_string(b.EmotionOverall) + " but his morale makes it " +
+            std::to_string(overallMorale(b)));
+    if (b.KOs > b.Wins || b.WinStreak > b.Wins) f.add(who + " has more KOs or a longer win streak than wins");
+    if (b.KOLosses > b.Losses || b.LossStreak > b.Losses)
+      f.add(who + " has more KO losses or a longer losing streak than losses");
+    if (b.WinStreak > 0 && b.LossStreak > 0) f.add(who + " is on a win streak and a losing streak at once");
+    if (b.ContractExpired == 0 && b.PromiseFights == noBoxer) f.add(who + " has a running contract of no length");
+    if (b.ContractExpired == 0 && b.ContractExpiring == 1 && b.MatchBooked != 1)
+      f.add(who + " has his final contracted fight booked but no bout");
+    if (b.ContractExpired == 1 && b.ContractExpiring == 1) f.add(who + " has an ended contract that was never closed");
+    if (b.ContractExpired != 1 && b.PlayerStable != 1) ++onContract;
+  }
+  if (w.boxersOnContract != onContract)
+    f.add("boxersOnContract is " + std::to_string(w.boxersOnContract) + " but " + std::to_string(onContract) +
+          " computer-managed boxers are under contract");
+}
+
+int percent(int part, int whole) { return whole ? static_cast<int>(roundHalfUp(part * 100.0 / whole)) : 0; }
+
+void checkManager(const World& w, Faults& f) {
+  const Player& p = w.player;
+  if (p.TotalWins + p.TotalLosses + p.TotalDraws != p.TotalFights)
+    f.add("the manager's wins, losses and draws do not add up to his " + std::to_string(p.TotalFights) + " fights");
+  if (p.TotalKOs > p.TotalWins) f.add("the manager has more KO wins than wins");
+  if (p.TotalFights && (p.TotalWinPercent != percent(p.TotalWins, p.TotalFights) ||
+                        p.TotalLossPercent != percent(p.TotalLosses, p.TotalFights) ||
+                        p.TotalDrawPercent != percent(p.TotalDraws, p.TotalFights)))
+    f.add("the manager's percentages do not follow his totals");
+  if (p.WorldTitleDefences + p.WorldTitleChallenges != p.WorldTitleFights)
+    f.add("the manager's title defences and challenges do not add up to his title fights");
+  if (p.WorldDefencesSuccess > p.WorldTitleDefences || p.WorldChallengeSuccess > p.WorldTitleChallenges)
+    f.add("the manager has more title successes than title fights");
+}
+
+}  // namespace
+
+std::vector<std::string> checkWorld(const World& w, WorldRules rules) {
+  std::vector<std::string> out = fieldRangeFaults(w);
+  Faults f(out);
+  const bool play = rules == WorldRules::play;
+
+  for (int r = 1; r <= totalBoxers; ++r) {
+    const int l = w.rankingSlot[r];
+    if (!isBoxer(l)) continue;  // the ranges say so
+    if (w.boxer[l].Ranking != r)
+      f.add("rankingSlot[" + std::to_string(r) + "] holds " + boxerName(l) + " whose Ranking is " +
+            std::to_string(w.boxer[l].Ranking));
+  }
+  for (int l = 1; l <= totalBoxers; ++l) {
+    const int r = w.boxer[l].Ranking;
+    if (w.boxer[l].LicenseNo != l) f.add(boxerName(l) + " has LicenseNo " + std::to_string(w.boxer[l].LicenseNo));
+    if (r >= 1 && r <= totalBoxers && w.rankingSlot[r] != l)
+      f.add(boxerName(l) + " has Ranking " + std::to_string(r) + " but rankingSlot[" + std::to_string(r) + "] holds " +
+            std::to_string(w.rankingSlot[r]));
+  }
+
+  const Bookings at = checkBoutSlots(w, f);
+  checkCalendar(w, f);
+  checkStablePlaces(w, f, play);
+  if (!play) return out;
+  checkNextFights(w, at, f);
+  checkBoxers(w, f);
+  checkManager(w, f);
+  return out;
+}
+
+}  // namespace gm

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "engine/store.h"
+
+namespace gm {
+namespace {
+
+namespace fs = std::filesystem;
+using Step = JsonStore::SaveStep;
+
+class FailingStore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("glovemont_failing_store_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir_, fs::perms::owner_all, ec);
+    fs::remove_all(dir_);
+  }
+  std::string fileText(const fs::path& p) const {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  // Nothing but the slot file itself is left in the folder.
+  void expectOnlyTheSlotFile() const {
+    for (auto& e : fs::directory_iterator(dir_)) EXPECT_EQ(e.path().filename(), "slot.json") << e.path();
+  }
+  fs::path dir_;
+  const nlohmann::json before{{"game", "before"}}, after{{"game", "after"}};
+};
+
+// Every step of a save may fail: the save says so, the previous file stays
+// whole, no temporary file is left behind, and the next save works again.
+TEST_F(FailingStore, EachFailedStepKeepsThePreviousFileAndReportsTheFailure) {
+  for (Step step : {Step::open, Step::write, Step::sync, Step::rename}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    JsonStore store(dir_);
+    ASSERT_TRUE(store.save(before, "slot.json"));
+    const std::string old = fileText(store.pathOf("slot.json"));
+    std::vector<Step> asked;
+    store.failAt = [&](Step s) {
+      asked.push_back(s);
+      return s == step;
+    };
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.save(after, "slot.json"));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("slot.json is unchanged"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(asked.back(), step) << "the save stops at the failed step";
+    EXPECT_EQ(fileText(store.pathOf("slot.json")), old);
+    EXPECT_EQ(store.load("slot.json"), before);
+    expectOnlyTheSlotFile();
+
+    store.failAt = nullptr;
+    EXPECT_TRUE(store.save(after, "slot.json"));
+    EXPECT_EQ(store.load("slot.json"), after);
+    fs::remove_all(dir_);
+  }
+}
+
+TEST_F(FailingStore, AFileWhereTheFolderShouldBe) {
+  std::ofstream(dir_) << "not a folder";
+  ::testing::internal::CaptureStderr();
+  JsonStore store(dir_);
+  EXPECT_FALSE(store.save(after, "slot.json"));
+  EXPECT_FALSE(store.load("slot.json").has_value());
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("is unchanged"), std::string::npos) << err;
+  EXPECT_EQ(fileText(dir_), "not a folder");
+}
+
+TEST_F(FailingStore, AFolderWhereTheSlotFileShouldBe) {
+  JsonStore store(dir_);
+  fs::create_directories(dir_ / "slot.json" / "inside");
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(store.save(after, "slot.json"));
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("cannot replace"), std::string::npos) << err;
+  EXPECT_TRUE(fs::is_directory(dir_ / "slot.json" / "inside"));
+  EXPECT_FALSE(fs::exists(dir_ / "slot.json.tmp"));
+}
+
+TEST_F(FailingStore, AReadOnlyFolder) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  JsonStore store(dir_);
+  ASSERT_TRUE(store.save(before, "slot.json"));
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(store.save(after, "slot.json"));
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(store.load("slot.json"), before);
+}
+
+}  // namespace
+}  // namespace gm
