@@ -5,22 +5,12 @@
 #include "rules/booking.h"
 #include "rules/contracts.h"
 #include "saves/saves.h"
+#include "../support/booking_world.h"
 
 namespace gm {
 namespace {
 
-// Every licence at the ranking of his own number, fit, nobody booked.
-World plainWorld() {
-  World w;
-  for (int l = 1; l <= totalBoxers; ++l) {
-    w.boxer[l].LicenseNo = l;
-    w.boxer[l].Ranking = l;
-    w.rankingSlot[l] = l;
-  }
-  w.worldEvent[1] = {2015, 4, 18};
-  w.worldEvent[2] = {2015, 4, 25};
-  return w;
-}
+using testing::plainWorld;
 
 TEST(PurseShareByRankGap, GapTable) {
   const std::pair<int, int> cases[] = {{40, 80}, {10, 80}, {9, 75}, {6, 75}, {5, 70}, {2, 70}, {1, 60}, {0, 60},
