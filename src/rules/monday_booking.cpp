@@ -1,5 +1,6 @@
 #include "rules/monday_booking.h"
 
+#include "rules/bout_history.h"
 #include "rules/bout_offer.h"
 #include "rules/dates.h"
 
@@ -38,7 +39,7 @@ void announceTitleBout(const World& w, int slot, int e, News& news) {
   if (!isBoxer(red) || !isBoxer(blue)) return;
   const Boxer& r = w.boxer[red];
   const Boxer& b = w.boxer[blue];
-  if (r.Ranking != 1 && b.Ranking != 1) return;
+  if (!isWorldTitleFight(r, b)) return;
   const Boxer& champion = r.Ranking == 1 ? r : b;
   const Boxer& challenger = r.Ranking == 1 ? b : r;
   news.push_back("World Heavyweight Champion " + champion.FirstName + " " + champion.Surname +

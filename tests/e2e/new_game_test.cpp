@@ -214,13 +214,6 @@ TEST_F(NewGame, ANewGameAfterAnotherStartsAfresh) {
 
 // Every text readable and clear of the others on three display shapes.
 TEST_F(NewGame, ScreensFitTheDisplay) {
-  auto textFaults = [&] {
-    // Dialogues stack their art by design; only their texts are checked there.
-    std::vector<std::string> out;
-    for (auto& f : gm::testing::layoutFaults(s->engine))
-      if (f.rfind("text", 0) == 0 && f.find(" image ") == std::string::npos) out.push_back(f);
-    return out;
-  };
   for (Rect v : {Rect{0, 0, 1280, 962}, Rect{0, 121, 1280, 720}, Rect{0, 54.5f, 1280, 853}}) {
     s->engine.setVisibleRect(v);
     show("scripts.start");
@@ -228,7 +221,7 @@ TEST_F(NewGame, ScreensFitTheDisplay) {
     for (const char* d : {"scripts.intro", "scripts.intro_choose_stable", "scripts.mid_game_contract_agent"}) {
       handover().statsIndex = 40;
       show(d);
-      for (auto& f : textFaults()) ADD_FAILURE() << f << " (" << d << ", " << v.h << ")";
+      for (auto& f : gm::testing::dialogueLayoutFaults(s->engine)) ADD_FAILURE() << f << " (" << d << ", " << v.h << ")";
     }
     for (int signedCount : {0, 1}) {
       world().player.stableFighters = signedCount;

@@ -62,4 +62,13 @@ inline std::vector<std::string> layoutFaults(Engine& engine) {
   return faults;
 }
 
+// The same for a dialogue, whose art is stacked by design: only the faults of
+// its texts against the visible area and against other texts count.
+inline std::vector<std::string> dialogueLayoutFaults(Engine& engine) {
+  std::vector<std::string> out;
+  for (auto& f : layoutFaults(engine))
+    if (f.rfind("text", 0) == 0 && f.find(" image ") == std::string::npos) out.push_back(f);
+  return out;
+}
+
 }  // namespace gm::testing
