@@ -19,6 +19,11 @@ Boxer& boxerAtRanking(World& w, long ranking, const char* what) {
   return w.boxer[licence];
 }
 
+Boxer& boxerByLicence(World& w, long licence, const char* what) {
+  if (licence < 1 || licence > totalBoxers) stop(what, licence, "is not a licence number 1..100");
+  return w.boxer[licence];
+}
+
 long checkedPageStart(long pageStart) {
   if (pageStart < 1 || pageStart > totalBoxers - 9) stop("pageStart", pageStart, "does not start a page of rankings 1..100");
   return pageStart;

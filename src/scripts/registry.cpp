@@ -25,6 +25,11 @@
 #include "scripts/signing/mid_game_offer_contract.h"
 #include "scripts/signing/offer_contract.h"
 #include "scripts/signing/stable_choice.h"
+#include "scripts/stable/show_stable.h"
+#include "scripts/stable/stable_book_match.h"
+#include "scripts/stable/stable_full.h"
+#include "scripts/stable/stable_show_contract.h"
+#include "scripts/stable/stable_training.h"
 
 namespace gm {
 
@@ -54,9 +59,14 @@ void registerScenes(SceneManager& m, Game& g) {
   add<ShowInterAdEvent>(m, g, "scripts.show_inter_ad_event");
   add<ShowInterAdQuit>(m, g, "scripts.show_inter_ad_quit");
   add<ShowInterAdStart>(m, g, "scripts.show_inter_ad_start");
+  add<ShowStableScene>(m, g, "scripts.show_stable");
   add<ShowStatsScene>(m, g, "scripts.show_stats");
+  add<StableBookMatchScene>(m, g, "scripts.stable_book_match");
   add<StableChoiceScene>(m, g, "scripts.stable_choice");
   add<StableChoiceStatsScene>(m, g, "scripts.stable_choice_stats");
+  add<StableFullScene>(m, g, "scripts.stable_full");
+  add<StableShowContractScene>(m, g, "scripts.stable_show_contract");
+  add<StableTrainingScene>(m, g, "scripts.stable_training");
   add<StartScene>(m, g, "scripts.start");
   add<StartLoadGameScene>(m, g, "scripts.start_load_game");
 }

@@ -1,0 +1,72 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "app/session.h"
+#include "rules/contracts.h"
+#include "rules/world_gen.h"
+
+namespace {
+
+using namespace gm;
+
+// A headless game with three boxers in the stable and the first card booked.
+struct StableGame {
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("glovemont_stable_bench_" + std::to_string(::getpid()));
+  Session s{[this] {
+    SessionOptions o;
+    o.dataDir = dir;
+    o.seed = 7;
+    o.nowEpoch = 1700000000;
+    return o;
+  }()};
+
+  StableGame() {
+    World& w = s.game.world;
+    generateWorld(w, s.game.random, s.game.clock);
+    calculateInitialCards(w, s.game.random, s.game.handover);
+    for (int p = 1; p <= 3; ++p) {
+      Boxer& b = w.boxer[w.rankingSlot[20 * p]];
+      b.PlayerStable = 1;
+      startContract(b, standardContractTerms(b.Age, b.Ranking));
+      w.player.stableFighter[p] = b.LicenseNo;
+    }
+    w.player.stableFighters = 3;
+  }
+  ~StableGame() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+// Builds the scene afresh each time (going to it destroys the one before).
+void buildScene(benchmark::State& state, const char* scene, bool byLicence) {
+  StableGame g;
+  const World& w = g.s.game.world;
+  const int licence = w.player.stableFighter[1];
+  g.s.game.handover.statsIndex = byLicence ? licence : w.boxer[licence].Ranking;
+  for (auto _ : state) {
+    if (!g.s.go(scene)) state.SkipWithError("scene not registered");
+  }
+}
+
+void BM_StableScreen(benchmark::State& state) { buildScene(state, "scripts.show_stable", false); }
+BENCHMARK(BM_StableScreen)->Unit(benchmark::kMicrosecond);
+
+// Nineteen rows with their re-checks of the bout slots: the largest of them.
+void BM_OpponentChoice(benchmark::State& state) { buildScene(state, "scripts.stable_book_match", false); }
+BENCHMARK(BM_OpponentChoice)->Unit(benchmark::kMicrosecond);
+
+void BM_ContractCard(benchmark::State& state) { buildScene(state, "scripts.stable_show_contract", true); }
+BENCHMARK(BM_ContractCard)->Unit(benchmark::kMicrosecond);
+
+void BM_TrainingScreen(benchmark::State& state) { buildScene(state, "scripts.stable_training", true); }
+BENCHMARK(BM_TrainingScreen)->Unit(benchmark::kMicrosecond);
+
+void BM_StableFullNotice(benchmark::State& state) { buildScene(state, "scripts.stable_full", false); }
+BENCHMARK(BM_StableFullNotice)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

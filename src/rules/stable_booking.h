@@ -1,0 +1,51 @@
+#pragma once
+#include "model/boxer.h"
+#include "model/world.h"
+#include "rules/booking.h"
+
+namespace gm {
+
+// The player's own bookings. This Saturday's event (slot 1) is never offered:
+// its card is made a week ahead, and no opponent could be fit in six days.
+constexpr int firstOfferedEvent = 2;
+// What the date searches give when no offered event has room.
+constexpr int noEventWithRoom = 0;
+
+// Room by the count of booked bouts: below five.
+bool eventHasRoom(const World& w, int e);
+
+// The opening date of a negotiation: the first offered event with room.
+int firstEventWithRoom(const World& w);
+// The date arrows: the next (or previous) offered event with room, cycling
+// through slots 2..5. One turn at most: with no room anywhere they give
+// noEventWithRoom, and an event that is the only one with room gives itself.
+int nextEventWithRoom(const World& w, int e);
+int previousEventWithRoom(const World& w, int e);
+
+// The days the opponent needs to be fit, by his Recovery and Energy.
+int recoveryDays(const Boxer& opponent);
+// The days counted to event slot e: 13, 20, 27 and 34 for slots 2..5.
+int daysToMatch(int e);
+// The fitness test: the opponent has his recovery days before event e.
+bool fitByEvent(const Boxer& opponent, int e);
+
+// The largest cut the other manager accepts, where the terms open.
+int openingPlayerCut(int tableShare);
+
+// Who stands across from the player's boxer in a bout he books.
+enum class PlayerBout {
+  OtherManager,  // another manager's boxer, a free agent or a former stable boxer
+  OwnBoxers,     // another of the player's own boxers
+};
+
+// What the player's bookings record: the title rule, and (against another
+// manager only) contract morale lifted by a share that reaches the promise.
+RecordRules playerBookingRules(PlayerBout kind);
+
+// Books the player's boxer `own` (red) against `opponent` (blue) into the
+// next free bout slot of event slot e, `own` taking `cut` percent and the
+// opponent the rest. Gives the bout slot; an event without room is refused
+// with a line on stderr and nothing written (0).
+int bookPlayersBout(World& w, int own, int opponent, int cut, int e, PlayerBout kind);
+
+}  // namespace gm

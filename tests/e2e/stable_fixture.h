@@ -1,0 +1,109 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "../support/layout.h"
+#include "../support/world_screens.h"
+#include "rules/contracts.h"
+#include "ui/colours.h"
+
+namespace gm::testing {
+
+// A generated world with boxers signed to the player's stable, and the
+// stable's screens driven through their buttons.
+struct StableScreens : WorldScreens {
+  // Signs the boxer ranked r into stable place `place`, on his standard terms.
+  int signRanked(int r, int place) {
+    Boxer& b = ranked(r);
+    b.PlayerStable = 1;
+    startContract(b, standardContractTerms(b.Age, b.Ranking));
+    Player& p = world().player;
+    if (p.stableFighter[place] == noBoxer) ++p.stableFighters;
+    p.stableFighter[place] = b.LicenseNo;
+    return b.LicenseNo;
+  }
+
+  // The first visible text object that equals t.
+  const Text* textObject(const std::string& t) {
+    const Text* found = nullptr;
+    walk(s->engine.root(), [&](const DisplayObject& o) {
+      auto txt = dynamic_cast<const Text*>(&o);
+      if (!found && txt && txt->shownOnScreen() && txt->text() == t) found = txt;
+    });
+    return found;
+  }
+  // The visible text straight below the one that equals `above` (same column).
+  const Text* textBelow(const std::string& above) {
+    const Text* a = textObject(above);
+    if (!a) return nullptr;
+    const Rect ra = a->bounds();
+    const Text* best = nullptr;
+    float bestDy = 1e9f;
+    walk(s->engine.root(), [&](const DisplayObject& o) {
+      auto txt = dynamic_cast<const Text*>(&o);
+      if (!txt || txt == a || !txt->shownOnScreen() || txt->text().empty()) return;
+      const Rect r = o.bounds();
+      const float dy = r.y - ra.y;
+      if (std::abs((r.x + r.w / 2) - (ra.x + ra.w / 2)) < 4 && dy > 0 && dy < bestDy) best = txt, bestDy = dy;
+    });
+    return best;
+  }
+  // Where the columns of a two-column list meet; 0 for a one-column screen.
+  float columnSplit = 0;
+  bool sameColumn(float x, float x0) const { return columnSplit <= 0 || (x < columnSplit) == (x0 < columnSplit); }
+
+  // The visible texts on the same line (and column) as the one that equals t, left to right.
+  std::vector<std::string> lineOf(const std::string& t) {
+    const auto [x0, y] = textAt(t);
+    std::vector<std::pair<float, std::string>> found;
+    walk(s->engine.root(), [&](const DisplayObject& o) {
+      auto txt = dynamic_cast<const Text*>(&o);
+      if (!txt || !txt->shownOnScreen() || txt->text().empty()) return;
+      const Rect r = o.bounds();
+      if (std::abs(r.y + r.h / 2 - y) < 2 && sameColumn(r.x + r.w / 2, x0)) found.push_back({r.x, txt->text()});
+    });
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> out;
+    for (auto& f : found) out.push_back(f.second);
+    return out;
+  }
+  bool imageShown(const std::string& path) {
+    bool shown = false;
+    walk(s->engine.root(), [&](const DisplayObject& o) {
+      if (auto img = dynamic_cast<const Image*>(&o); img && img->path() == path) shown = shown || img->shownOnScreen();
+    });
+    return shown;
+  }
+  // Taps the button labelled `label` on the same line as the text t.
+  bool tapOnLineOf(const std::string& t, const std::string& label) {
+    const auto [x0, y] = textAt(t);
+    for (auto& b : buttonsLabelled(label)) {
+      if (std::abs(b.y - y) < 3 && sameColumn(b.x, x0)) {
+        s->tapAt(b.x, b.y);
+        return true;
+      }
+    }
+    return false;
+  }
+  bool buttonOnLineOf(const std::string& t, const std::string& label) {
+    const auto [x0, y] = textAt(t);
+    for (auto& b : buttonsLabelled(label))
+      if (std::abs(b.y - y) < 3 && sameColumn(b.x, x0)) return true;
+    return false;
+  }
+
+  void expectLayoutOnEveryShape(const std::string& scene, const std::string& what) {
+    for (Rect v : {Rect{0, 0, 1280, 962}, Rect{0, 121, 1280, 720}, Rect{0, 54.5f, 1280, 853}}) {
+      s->engine.setVisibleRect(v);
+      show(scene);
+      for (auto& f : layoutFaults(s->engine)) ADD_FAILURE() << f << " (" << what << ", " << v.h << ")";
+    }
+    s->engine.setVisibleRect({0, 0, 1280, 962});
+  }
+};
+
+}  // namespace gm::testing
