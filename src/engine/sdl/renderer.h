@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
-#include "engine/resources.h"
+#include "engine/sdl/resources.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
