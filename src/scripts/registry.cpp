@@ -5,6 +5,11 @@
 #include "engine/scene.h"
 #include "game.h"
 #include "scripts/fight/run_match.h"
+#include "scripts/night/match_results.h"
+#include "scripts/night/pre_event_card.h"
+#include "scripts/night/show_calendar.h"
+#include "scripts/night/show_card.h"
+#include "scripts/night/tale_of_tape.h"
 #include "scripts/ranking/display_rankings.h"
 #include "scripts/ranking/display_records.h"
 #include "scripts/ranking/player_manager_stats.h"
@@ -48,14 +53,18 @@ void registerScenes(SceneManager& m, Game& g) {
   add<IntroScene>(m, g, "scripts.intro");
   add<IntroChooseStableScene>(m, g, "scripts.intro_choose_stable");
   add<LoadScreenScene>(m, g, "scripts.load_screen");
+  add<MatchResultsScene>(m, g, "scripts.match_results");
   add<MidGameContractAgentScene>(m, g, "scripts.mid_game_contract_agent");
   add<MidGameOfferContractScene>(m, g, "scripts.mid_game_offer_contract");
   add<OfferContractScene>(m, g, "scripts.offer_contract");
   add<PlayerManagerStatsScene>(m, g, "scripts.player_manager_stats");
+  add<PreEventCardScene>(m, g, "scripts.pre_event_card");
   add<ReloadDisplayRankingsScene>(m, g, "scripts.reload_display_rankings");
   add<RunMatchScene>(m, g, "scripts.run_match");
   add<SaveScreenScene>(m, g, "scripts.save_screen");
   add<SetupScene>(m, g, "scripts.setup");
+  add<ShowCalendarScene>(m, g, "scripts.show_calendar");
+  add<ShowCardScene>(m, g, "scripts.show_card");
   add<ShowInterAdEvent>(m, g, "scripts.show_inter_ad_event");
   add<ShowInterAdQuit>(m, g, "scripts.show_inter_ad_quit");
   add<ShowInterAdStart>(m, g, "scripts.show_inter_ad_start");
@@ -69,6 +78,7 @@ void registerScenes(SceneManager& m, Game& g) {
   add<StableTrainingScene>(m, g, "scripts.stable_training");
   add<StartScene>(m, g, "scripts.start");
   add<StartLoadGameScene>(m, g, "scripts.start_load_game");
+  add<TaleOfTapeScene>(m, g, "scripts.tale_of_tape");
 }
 
 }  // namespace gm

@@ -1,0 +1,94 @@
+#include "scripts/night/match_results.h"
+
+#include <cstdio>
+
+#include "engine/engine.h"
+#include "rules/bout_offer.h"
+#include "rules/boxer_text.h"
+#include "scripts/night/tonight.h"
+#include "ui/card_row.h"
+#include "ui/colours.h"
+#include "ui/fit_text.h"
+
+namespace gm {
+
+namespace {
+constexpr float kMidX = kCanvasWidth / 2;
+constexpr float kDesignHeight = 720;
+float at(const Rect& v, float y) { return v.y + y * v.h / kDesignHeight; }
+constexpr float kNameWidth = 820;
+constexpr float kBeltGap = 24;  // between the belt and the champion's name
+
+Text& addLine(Group& g, const std::string& text, float y, int size, Color c, int wrap = 0) {
+  Text& t = g.addText(text, kMidX, y, size, wrap, Align::Center);
+  t.setAnchor(0.5f, 0.5f);
+  t.setColor(c);
+  return t;
+}
+
+bool isWin(int matchWinner) { return matchWinner == 1 || matchWinner == 2; }
+}  // namespace
+
+std::string resultMethodLine(int matchWinner, const std::string& winType) {
+  if (!isWin(matchWinner)) return "";
+  if (winType == "KO") return "by knockout in";
+  if (winType == "TKO") return "by technical knockout in";
+  if (winType == "Cut") return "after the referee stopped the fight due to a cut in";
+  if (winType == "Pts") return "by judges' decision after the time limit expired.";
+  return "";
+}
+
+std::string resultTimeLine(int matchWinner, const std::string& winType, int fightRound, int roundMins,
+                           int roundSecs) {
+  if (!isWin(matchWinner) || winType == "Pts" || resultMethodLine(matchWinner, winType).empty()) return "";
+  return std::to_string(roundMins) + " minutes and " + std::to_string(roundSecs) + " seconds of Round " +
+         std::to_string(fightRound);
+}
+
+void MatchResultsScene::create() {
+  const World& w = game.world;
+  const Handover& h = game.handover;
+  const Rect v = engine().visibleRect();
+  Group& g = view();
+  g.addImage("images/ralo_match_results_bkgnd.jpg").setPosition(kMidX, kCanvasHeight / 2);
+
+  const TonightsBout bout = tonightsBout(w, h.matchRunning);
+  if (!bout.ok()) std::fprintf(stderr, "glovemont: scripts.match_results: %s\n", bout.fault.c_str());
+  const int e = h.eventIndex >= 1 && h.eventIndex <= totalEvents ? h.eventIndex : 1;
+  addLine(g, formatEventDate(w, e, eventDateInline), at(v, 40), 26, textColourWhite);
+  addLine(g, bout.ok() ? boutHeader(w, h.matchRunning) : "-", at(v, 100), 36, textColourWhite);
+
+  // The winner first; in a draw the red corner first.
+  const bool blueFirst = h.matchWinner == 2;
+  const Boxer* order[2] = {blueFirst ? bout.blue : bout.red, blueFirst ? bout.red : bout.blue};
+  const Color colour[2] = {blueFirst ? textColourBlue : textColourRed, blueFirst ? textColourRed : textColourBlue};
+  const float nameY[2] = {at(v, 215), at(v, 345)};
+  for (int i = 0; i < 2; ++i) {
+    const Boxer* b = order[i];
+    Text& name = addLine(g, b ? formatBoxerName(*b) : "- - -", nameY[i], 44, colour[i]);
+    fitWidth(name, kNameWidth);
+    if (b && b->Ranking == 1) {
+      Image& belt = g.addImage("images/world_title_belt.png");
+      belt.setAnchor(1, 0.5f);
+      belt.setPosition(name.bounds().x - kBeltGap, nameY[i]);
+    }
+  }
+  addLine(g, isWin(h.matchWinner) ? "beat" : "drew with", at(v, 280), 30, textColourWhite);
+
+  const std::string method = resultMethodLine(h.matchWinner, h.winType);
+  const std::string time = resultTimeLine(h.matchWinner, h.winType, h.fightRound, h.roundMins, h.roundSecs);
+  Text& methodLine = addLine(g, method, at(v, 440), 30, textColourWhite, 1000);
+  methodLine.visible = !method.empty();
+  Text& timeLine = addLine(g, time, at(v, 500), 30, textColourWhite, 1000);
+  timeLine.visible = !time.empty();
+
+  continue_ = addBottomRow(g, v, std::vector<std::string>{"Continue"});
+}
+
+void MatchResultsScene::willShow() {
+  onButtons(continue_, [this](int) { go("scripts.post_fight_tasks"); });
+}
+
+void MatchResultsScene::didHide() { clearHandlers(continue_); }
+
+}  // namespace gm
