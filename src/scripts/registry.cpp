@@ -7,6 +7,7 @@
 #include "scripts/fight/run_match.h"
 #include "scripts/night/match_results.h"
 #include "scripts/night/pre_event_card.h"
+#include "scripts/night/run_card.h"
 #include "scripts/night/show_calendar.h"
 #include "scripts/night/show_card.h"
 #include "scripts/night/tale_of_tape.h"
@@ -60,6 +61,7 @@ void registerScenes(SceneManager& m, Game& g) {
   add<PlayerManagerStatsScene>(m, g, "scripts.player_manager_stats");
   add<PreEventCardScene>(m, g, "scripts.pre_event_card");
   add<ReloadDisplayRankingsScene>(m, g, "scripts.reload_display_rankings");
+  add<RunCardScene>(m, g, "scripts.run_card");
   add<RunMatchScene>(m, g, "scripts.run_match");
   add<SaveScreenScene>(m, g, "scripts.save_screen");
   add<SetupScene>(m, g, "scripts.setup");

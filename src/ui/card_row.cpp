@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "fight/history.h"
+#include "rules/bout_history.h"
 #include "rules/boxer_text.h"
 #include "ui/colours.h"
 #include "ui/fit_text.h"

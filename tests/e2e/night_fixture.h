@@ -81,11 +81,12 @@ class NightTest : public ShellTest {
     return n;
   }
 
-  // The scenes shown, in order, while ms of virtual time pass.
-  std::vector<std::string> road(double ms, double step = 20) {
+  // The scenes shown, in order, while ms of virtual time pass, frame by frame.
+  std::vector<std::string> road(double ms) {
     std::vector<std::string> seen{s_->scene()};
-    for (double t = 0; t < ms; t += step) {
-      s_->wait(step);
+    const double end = s_->engine.nowMs() + ms;
+    while (s_->engine.nowMs() < end) {
+      s_->wait(1000.0 / 60);
       if (s_->scene() != seen.back()) seen.push_back(s_->scene());
     }
     return seen;

@@ -462,8 +462,8 @@ TEST_F(NightScreens, ResultScreenTellsWinnerLoserMethodAndTime) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.winType) + " " + std::to_string(c.matchWinner));
     Handover& h = handover();
-    h.matchRunning = 4, h.matchWinner = c.matchWinner, h.winType = c.winType;
-    h.fightRound = c.round, h.roundMins = c.mins, h.roundSecs = c.secs;
+    h.matchRunning = 4, h.result.matchWinner = c.matchWinner, h.result.winType = c.winType;
+    h.result.fightRound = c.round, h.result.roundMins = c.mins, h.result.roundSecs = c.secs;
     const Handover before = h;
     show("scripts.match_results");
     EXPECT_NE(text("Match 4"), nullptr);
@@ -492,7 +492,7 @@ TEST_F(NightScreens, ResultScreenTellsWinnerLoserMethodAndTime) {
     const size_t shown = 5 + (c.method != nullptr) + (c.time != nullptr) + 1;  // and "Continue"
     EXPECT_EQ(s_->texts().size(), shown);
     for (auto& t : s_->texts()) EXPECT_EQ(t.find(" (c)"), std::string::npos) << t;
-    EXPECT_EQ(h.matchWinner, before.matchWinner);
+    EXPECT_EQ(h.result, before.result);
   }
 }
 
@@ -500,7 +500,8 @@ TEST_F(NightScreens, ResultScreenKeepsTheTitleHeadingWhenTheChampionLoses) {
   crown(red(5));
   const int challengerRank = blue(5).Ranking;
   Handover& h = handover();
-  h.matchRunning = 5, h.matchWinner = 2, h.winType = "KO", h.fightRound = 9, h.roundMins = 2, h.roundSecs = 5;
+  h.matchRunning = 5;
+  h.result = BoutResult{2, "KO", 9, 2, 5};
   show("scripts.match_results");
   EXPECT_NE(text("WORLD CHAMPIONSHIP MATCH"), nullptr);
   const Text* first = text(std::to_string(challengerRank) + ". " + blue(5).FirstName + " " + blue(5).Surname);
@@ -512,7 +513,8 @@ TEST_F(NightScreens, ResultScreenKeepsTheTitleHeadingWhenTheChampionLoses) {
   // The champion winning bout 2 of a night: no title heading, no mark.
   setUpNight();
   crown(blue(2));
-  handover().matchRunning = 2, handover().matchWinner = 2, handover().winType = "Pts";
+  handover().matchRunning = 2;
+  handover().result = BoutResult{2, "Pts", 10, 3, 0};
   show("scripts.match_results");
   EXPECT_NE(text("Match 2"), nullptr);
   EXPECT_NE(text(name(blue(2))), nullptr);
@@ -521,7 +523,8 @@ TEST_F(NightScreens, ResultScreenKeepsTheTitleHeadingWhenTheChampionLoses) {
 
 TEST_F(NightScreens, ContinueGoesOnToThePostFightSceneAndSetsNothing) {
   forceStandIn("scripts.post_fight_tasks");
-  handover().matchRunning = 1, handover().matchWinner = 1, handover().winType = "KO";
+  handover().matchRunning = 1;
+  handover().result = BoutResult{1, "KO", 4, 1, 30};
   show("scripts.match_results");
   const World w = world();
   const Handover h = handover();
@@ -666,8 +669,7 @@ TEST_F(NightScreens, ReadableOnEveryDisplayShape) {
     }
   crown(red(5));
   swapRankings(blue(5), ranked(100));
-  handover().matchWinner = 2, handover().winType = "Cut", handover().fightRound = 10, handover().roundMins = 2;
-  handover().roundSecs = 59;
+  handover().result = BoutResult{2, "Cut", 10, 2, 59};
   world().commentarySpeed = 0.5;
   for (Rect v : {Rect{0, 0, 1280, 962}, Rect{0, 121, 1280, 720}, Rect{0, 54.5f, 1280, 853}}) {
     s_->engine.setVisibleRect(v);

@@ -29,8 +29,9 @@ Text& addLine(Group& g, const std::string& text, float y, int size, Color c, int
 bool isWin(int matchWinner) { return matchWinner == 1 || matchWinner == 2; }
 }  // namespace
 
-std::string resultMethodLine(int matchWinner, const std::string& winType) {
-  if (!isWin(matchWinner)) return "";
+std::string resultMethodLine(const BoutResult& r) {
+  if (!isWin(r.matchWinner)) return "";
+  const std::string& winType = r.winType;
   if (winType == "KO") return "by knockout in";
   if (winType == "TKO") return "by technical knockout in";
   if (winType == "Cut") return "after the referee stopped the fight due to a cut in";
@@ -38,11 +39,10 @@ std::string resultMethodLine(int matchWinner, const std::string& winType) {
   return "";
 }
 
-std::string resultTimeLine(int matchWinner, const std::string& winType, int fightRound, int roundMins,
-                           int roundSecs) {
-  if (!isWin(matchWinner) || winType == "Pts" || resultMethodLine(matchWinner, winType).empty()) return "";
-  return std::to_string(roundMins) + " minutes and " + std::to_string(roundSecs) + " seconds of Round " +
-         std::to_string(fightRound);
+std::string resultTimeLine(const BoutResult& r) {
+  if (r.winType == "Pts" || resultMethodLine(r).empty()) return "";
+  return std::to_string(r.roundMins) + " minutes and " + std::to_string(r.roundSecs) + " seconds of Round " +
+         std::to_string(r.fightRound);
 }
 
 void MatchResultsScene::create() {
@@ -59,7 +59,8 @@ void MatchResultsScene::create() {
   addLine(g, bout.ok() ? boutHeader(w, h.matchRunning) : "-", at(v, 100), 36, textColourWhite);
 
   // The winner first; in a draw the red corner first.
-  const bool blueFirst = h.matchWinner == 2;
+  const BoutResult& r = h.result;
+  const bool blueFirst = r.matchWinner == 2;
   const Boxer* order[2] = {blueFirst ? bout.blue : bout.red, blueFirst ? bout.red : bout.blue};
   const Color colour[2] = {blueFirst ? textColourBlue : textColourRed, blueFirst ? textColourRed : textColourBlue};
   const float nameY[2] = {at(v, 215), at(v, 345)};
@@ -73,10 +74,10 @@ void MatchResultsScene::create() {
       belt.setPosition(name.bounds().x - kBeltGap, nameY[i]);
     }
   }
-  addLine(g, isWin(h.matchWinner) ? "beat" : "drew with", at(v, 280), 30, textColourWhite);
+  addLine(g, isWin(r.matchWinner) ? "beat" : "drew with", at(v, 280), 30, textColourWhite);
 
-  const std::string method = resultMethodLine(h.matchWinner, h.winType);
-  const std::string time = resultTimeLine(h.matchWinner, h.winType, h.fightRound, h.roundMins, h.roundSecs);
+  const std::string method = resultMethodLine(r);
+  const std::string time = resultTimeLine(r);
   Text& methodLine = addLine(g, method, at(v, 440), 30, textColourWhite, 1000);
   methodLine.visible = !method.empty();
   Text& timeLine = addLine(g, time, at(v, 500), 30, textColourWhite, 1000);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "model/bout.h"
 #include "scripts/game_scene.h"
 #include "ui/button.h"
 
@@ -19,9 +20,9 @@ class MatchResultsScene : public GameScene {
   std::vector<Button> continue_;
 };
 
-// The method line of a win by winType ("" for a draw or an unknown method).
-std::string resultMethodLine(int matchWinner, const std::string& winType);
+// The method line of a win ("" for a draw, or a method the fight never gives).
+std::string resultMethodLine(const BoutResult& r);
 // "1 minutes and 8 seconds of Round 3", or "" when the method line stands alone.
-std::string resultTimeLine(int matchWinner, const std::string& winType, int fightRound, int roundMins, int roundSecs);
+std::string resultTimeLine(const BoutResult& r);
 
 }  // namespace gm

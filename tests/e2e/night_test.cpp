@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "night_fixture.h"
+#include "scripts/night/run_card.h"
+
+namespace gm::testing {
+namespace {
+
+using Road = std::vector<std::string>;
+
+class Night : public NightTest {
+ protected:
+  void SetUp() override {
+    NightTest::SetUp();
+    setUpNight();
+  }
+  void forceStandIn(const char* scene) {
+    s_->engine.scenes().add(scene, [] { return std::make_unique<Scene>(); });
+  }
+  // Runs an unseen or watched fight to its end (at most minutes of virtual time).
+  void fightToEnd(double maxMs = 120000) {
+    for (double t = 0; t < maxMs && s_->scene() == "scripts.run_match"; t += 250) s_->wait(250);
+    ASSERT_NE(s_->scene(), "scripts.run_match");
+  }
+};
+
+// ---- the driver's decision ----
+
+TEST_F(Night, SnapshotOfEachBoutIsTakenFromItsSlotAsItStandsNow) {
+  for (int bout = 1; bout <= 5; ++bout) {
+    SCOPED_TRACE(bout);
+    Handover& h = handover();
+    h.matchRunning = bout, h.attendEvent = bout % 2 == 0, h.watchFight = true;
+    const NightPlan plan = planNextBout(world(), h);
+    EXPECT_EQ(plan.step, h.attendEvent ? NightStep::TaleOfTape : NightStep::UnseenFight);
+    EXPECT_EQ(h.watchFight, h.attendEvent);  // an attended bout leaves it to the tale of the tape
+    const BoutSnapshot want{red(bout).FirstName, red(bout).Surname,  blue(bout).FirstName,
+                            blue(bout).Surname,  red(bout).Ranking, blue(bout).Ranking};
+    EXPECT_EQ(h.snapshot, want);
+  }
+  handover().matchRunning = 6;
+  const BoutSnapshot last = handover().snapshot;
+  EXPECT_EQ(planNextBout(world(), handover()).step, NightStep::CloseNight);
+  EXPECT_EQ(handover().snapshot, last);
+}
+
+TEST_F(Night, ABoutAfterAnUpsetCarriesTheRankingAfterIt) {
+  // Bout 1's winner has taken the place of a boxer who fights in bout 4.
+  Boxer& upsetter = red(1);
+  Boxer& displaced = blue(4);
+  const int upsetterWas = upsetter.Ranking, displacedWas = displaced.Ranking;
+  swapRankings(upsetter, displaced);
+  handover().matchRunning = 4, handover().attendEvent = false;
+  planNextBout(world(), handover());
+  EXPECT_EQ(handover().snapshot.blueRank, upsetterWas);
+  EXPECT_NE(handover().snapshot.blueRank, displacedWas);
+}
+
+TEST_F(Night, ANightNeverStartsOnACardWithAnEmptyCorner) {
+  struct Case {
+    int matchRunning;
+    int emptySlot;
+    bool red;
+    NightStep step;
+  };
+  const Case cases[] = {
+      {1, 1, true, NightStep::Cancel},  {1, 5, false, NightStep::Cancel},  {1, 3, true, NightStep::Cancel},
+      {4, 5, true, NightStep::Abandon}, {4, 2, false, NightStep::UnseenFight},  // a bout already fought
+      {0, 6, true, NightStep::Cancel},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.matchRunning) + " " + std::to_string(c.emptySlot));
+    setUpNight();
+    (c.red ? world().redFighter : world().blueFighter)[c.emptySlot] = noBoxer;
+    handover().matchRunning = c.matchRunning, handover().attendEvent = false;
+    const BoutSnapshot before = handover().snapshot;
+    const NightPlan plan = planNextBout(world(), handover());
+    EXPECT_EQ(plan.step, c.step);
+    if (c.step == NightStep::Cancel || c.step == NightStep::Abandon) {
+      EXPECT_FALSE(plan.fault.empty());
+      EXPECT_EQ(handover().snapshot, before);
+    }
+  }
+}
+
+// ---- the roads of one bout, scene by scene ----
+
+TEST_F(Night, SimulatedBoutGoesAfterASecondIntoAnUnseenFightAndOnToTheBookkeeping) {
+  forceStandIn("scripts.post_fight_tasks");
+  show("scripts.pre_event_card");
+  ASSERT_TRUE(s_->tap("Sim\nEvent"));
+  ASSERT_EQ(s_->scene(), "scripts.run_card");
+  EXPECT_TRUE(s_->texts().empty());  // the driver shows nothing of its own
+  s_->wait(960);
+  EXPECT_EQ(s_->scene(), "scripts.run_card");
+  s_->wait(60);
+  ASSERT_EQ(s_->scene(), "scripts.run_match");
+  EXPECT_FALSE(handover().watchFight);
+  EXPECT_TRUE(s_->hasText("Running Match No.1: " + red(1).FirstName + " " + red(1).Surname + " v " +
+                          blue(1).FirstName + " " + blue(1).Surname));
+  fightToEnd();
+  EXPECT_EQ(s_->scene(), "scripts.post_fight_tasks");
+  EXPECT_EQ(handover().snapshot.redRank, red(1).Ranking);
+}
+
+TEST_F(Night, AttendedBoutShowsTheTaleOfTapeTheFightAndTheResult) {
+  forceStandIn("scripts.post_fight_tasks");
+  handover().matchRunning = 2, handover().attendEvent = true;
+  ASSERT_TRUE(s_->go("scripts.run_card"));
+  s_->wait(20);
+  EXPECT_EQ(s_->scene(), "scripts.tale_of_tape");
+  EXPECT_NE(text("Match 2"), nullptr);
+  ASSERT_TRUE(s_->tap("Sim\nFight"));
+  ASSERT_EQ(s_->scene(), "scripts.run_match");
+  fightToEnd();
+  ASSERT_EQ(s_->scene(), "scripts.match_results");
+  EXPECT_NE(text("Match 2"), nullptr);
+  EXPECT_TRUE(s_->hasText(handover().result.matchWinner ? "beat" : "drew with"));
+  ASSERT_TRUE(s_->tap("Continue"));
+  EXPECT_EQ(s_->scene(), "scripts.post_fight_tasks");
+}
+
+TEST_F(Night, SimAllRemainingSkipsThisBoutsResultAndEveryLaterTaleOfTape) {
+  forceStandIn("scripts.post_fight_tasks");
+  handover().matchRunning = 3, handover().attendEvent = true;
+  ASSERT_TRUE(s_->go("scripts.run_card"));
+  s_->wait(20);
+  ASSERT_EQ(s_->scene(), "scripts.tale_of_tape");
+  ASSERT_TRUE(s_->tap("Sim All\nRemaining\nFights"));
+  ASSERT_EQ(s_->scene(), "scripts.run_match");
+  fightToEnd();
+  EXPECT_EQ(s_->scene(), "scripts.post_fight_tasks");
+  // Bout 4: no tale of the tape, the fight after a second.
+  handover().matchRunning = 4;
+  ASSERT_TRUE(s_->go("scripts.run_card"));
+  const Road road = this->road(1100);
+  EXPECT_EQ(road, (Road{"scripts.run_card", "scripts.run_match"}));
+  EXPECT_FALSE(handover().watchFight);
+}
+
+TEST_F(Night, AfterTheFifthBoutTheScheduleShiftsOnceAndTheDailyUpdateFollows) {
+  forceStandIn("scripts.daily_update");
+  World& w = world();
+  const World before = w;
+  handover().matchRunning = 6, handover().eventCancelled = false;
+  ASSERT_TRUE(s_->go("scripts.run_card"));
+  s_->wait(20);
+  // One shift: event 2 is now tonight's slot, a new fifth event five weeks on.
+  EXPECT_EQ(w.worldEvent[1], before.worldEvent[2]);
+  EXPECT_EQ(w.worldEvent[4], before.worldEvent[5]);
+  EXPECT_EQ(w.redFighter[1], before.redFighter[6]);
+  EXPECT_EQ(w.matchesBooked[5], 0);
+  EXPECT_EQ(w.redFighter[25], noBoxer);
+  EXPECT_EQ(w.worldEvent[5].Day, 23);
+  EXPECT_EQ(w.worldEvent[5].Month, 5);
+  EXPECT_EQ(s_->scene(), "scripts.run_card");
+  s_->wait(940);
+  EXPECT_EQ(s_->scene(), "scripts.run_card");
+  s_->wait(60);
+  EXPECT_EQ(s_->scene(), "scripts.daily_update");
+  EXPECT_EQ(w.worldEvent[1], before.worldEvent[2]);  // no second shift
+  EXPECT_EQ(w.dayText, "Saturday");
+  EXPECT_FALSE(handover().eventCancelled);
+}
+
+TEST_F(Night, RefusedCardGoesToTheDailyUpdateWithoutAFight) {
+  forceStandIn("scripts.daily_update");
+  world().blueFighter[4] = noBoxer;
+  const World before = world();
+  show("scripts.pre_event_card");  // no road of the game leads here with such a card
+  ASSERT_TRUE(s_->tap("Sim\nEvent"));
+  EXPECT_EQ(s_->scene(), "scripts.daily_update");
+  EXPECT_TRUE(handover().eventCancelled);  // the daily update calls it off
+  s_->wait(1500);
+  EXPECT_EQ(world(), before);
+}
+
+}  // namespace
+}  // namespace gm::testing
