@@ -3,6 +3,7 @@
 #include "engine/ads.h"
 #include "engine/analytics.h"
 #include "engine/store.h"
+#include "scripts/shell/show_inter_ad.h"
 #include "shell_fixture.h"
 
 namespace gm::testing {
@@ -192,11 +193,14 @@ TEST_F(AdWait, TouchesDoNothing) {
 
 TEST_F(AdWait, MovesOnOnceOnlyEvenWhereTheNextSceneIsNotThere) {
   Session& s = start(false, /*standIns=*/false);
-  request("scripts.show_inter_ad_event");  // the card driver is not part of this game yet
+  // A wait screen whose next scene is not registered.
+  s.engine.scenes().add("scripts.show_inter_ad_nowhere",
+                        [&s] { return std::make_unique<ShowInterAd>(s.game, "Event", "scripts.not_there"); });
+  request("scripts.show_inter_ad_nowhere");
   send(true, "failed");
   const size_t before = s.events().size();
   s.wait(20000);
-  EXPECT_EQ(s.scene(), "scripts.show_inter_ad_event");
+  EXPECT_EQ(s.scene(), "scripts.show_inter_ad_nowhere");
   EXPECT_EQ(eventsFrom(before), std::vector<std::string>{"Event: adState = failed"});
 }
 
