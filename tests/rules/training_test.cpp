@@ -25,7 +25,7 @@ Boxer stableBoxer() {
 
 double decline(int age) { return age * 0.0556 * 0.2; }
 
-TEST(Training, EnergyIsPaidBeforeTheDaysRecovery) {
+TEST(DailyTraining, EnergyIsPaidBeforeTheDaysRecovery) {
   Boxer b = stableBoxer();
   b.Stamina = 1, b.Recovery = 2;
   b.TrainCardio = b.TrainSpar = b.TrainWeights = 1;
@@ -35,7 +35,7 @@ TEST(Training, EnergyIsPaidBeforeTheDaysRecovery) {
   EXPECT_DOUBLE_EQ(b.Energy, 100 - 28.5 + 10);
 }
 
-TEST(Training, EachElementNeedsEnergyAboveTen) {
+TEST(DailyTraining, EachElementNeedsEnergyAboveTen) {
   {
     Boxer b = stableBoxer();
     b.Energy = 12, b.Stamina = 1;
@@ -66,7 +66,7 @@ TEST(Training, EachElementNeedsEnergyAboveTen) {
   }
 }
 
-TEST(Training, GainsOfEveryElementAddUpAndEveryFieldDeclinesByAge) {
+TEST(DailyTraining, GainsOfEveryElementAddUpAndEveryFieldDeclinesByAge) {
   Boxer b = stableBoxer();
   b.Determination = 20, b.Stamina = 20, b.Age = 30;
   b.TrainCardio = b.TrainSkip = b.TrainSpar = 1;
@@ -97,7 +97,7 @@ TEST(Training, GainsOfEveryElementAddUpAndEveryFieldDeclinesByAge) {
   EXPECT_TRUE(news.empty());
 }
 
-TEST(Training, OnlyThePlayersBoxersTrain) {
+TEST(DailyTraining, OnlyThePlayersBoxersTrain) {
   for (int stable : {0, 333}) {
     Boxer b = stableBoxer();
     b.PlayerStable = stable;
@@ -143,7 +143,7 @@ std::vector<Quality> qualities() {
   };
 }
 
-TEST(Training, ProgressAtItsLimitTurnsIntoAPointAndRestarts) {
+TEST(DailyTraining, ProgressAtItsLimitTurnsIntoAPointAndRestarts) {
   for (const Quality& q : qualities()) {
     SCOPED_TRACE(q.rise);
     struct Case {
@@ -178,7 +178,7 @@ TEST(Training, ProgressAtItsLimitTurnsIntoAPointAndRestarts) {
   }
 }
 
-TEST(Training, ProgressThatTheSameDaysDeclineTakesBelowTheLimitBringsNoPoint) {
+TEST(DailyTraining, ProgressThatTheSameDaysDeclineTakesBelowTheLimitBringsNoPoint) {
   Boxer b = stableBoxer();
   b.Determination = 1, b.Age = 30;
   b.TrainWeights = 1;
@@ -189,7 +189,7 @@ TEST(Training, ProgressThatTheSameDaysDeclineTakesBelowTheLimitBringsNoPoint) {
   EXPECT_NEAR(b.IncStrength, 99.9 + 0.05 - decline(30), 1e-9);
 }
 
-TEST(Training, UntrainedProgressDeclinesUntilAPointIsLost) {
+TEST(DailyTraining, UntrainedProgressDeclinesUntilAPointIsLost) {
   Boxer b = stableBoxer();
   b.Age = 18;
   int days = 0;
