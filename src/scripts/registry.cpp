@@ -6,6 +6,7 @@
 #include "game.h"
 #include "scripts/fight/run_match.h"
 #include "scripts/night/match_results.h"
+#include "scripts/night/post_fight_tasks.h"
 #include "scripts/night/pre_event_card.h"
 #include "scripts/night/run_card.h"
 #include "scripts/night/show_calendar.h"
@@ -59,6 +60,7 @@ void registerScenes(SceneManager& m, Game& g) {
   add<MidGameOfferContractScene>(m, g, "scripts.mid_game_offer_contract");
   add<OfferContractScene>(m, g, "scripts.offer_contract");
   add<PlayerManagerStatsScene>(m, g, "scripts.player_manager_stats");
+  add<PostFightTasksScene>(m, g, "scripts.post_fight_tasks");
   add<PreEventCardScene>(m, g, "scripts.pre_event_card");
   add<ReloadDisplayRankingsScene>(m, g, "scripts.reload_display_rankings");
   add<RunCardScene>(m, g, "scripts.run_card");
