@@ -184,7 +184,7 @@ void recordBooking(World& w, int x, int y, int s, int e, const RecordRules& rule
   X.NextFightYear = w.worldEvent[e].Year;
   if (X.NextFightPurse < X.PromisePurse) --X.EmotionStable;
   else if (rules.raiseStableWhenPaid) ++X.EmotionStable;
-  X.EmotionStable = std::clamp(X.EmotionStable, 0, 6);
+  clampMorale(X, &Boxer::EmotionStable);
   X.EmotionOverall = overallMorale(X);
 }
 

@@ -7,6 +7,7 @@
 #include "rules/bout_offer.h"
 #include "rules/contracts.h"
 #include "rules/monday_booking.h"
+#include "rules/schedule.h"
 #include "../support/booking_world.h"
 #include "../support/new_game.h"
 
@@ -408,6 +409,16 @@ TEST(MondayBooking, WithoutAPairTheCardStaysIncompleteAndTheDayGoesOn) {
       }
     }
     EXPECT_EQ(w.cardRun[2], 0);
+
+    // This Saturday's night moves the queue on; on the next Saturday the
+    // incomplete card has an empty corner and is called off.
+    const std::set<int> onCard = {w.redFighter[6], w.blueFighter[6], w.redFighter[7], w.blueFighter[7]};
+    shiftEventQueue(w);
+    ASSERT_EQ(w.matchesBooked[1], 2);
+    EXPECT_FALSE(isCardFull(w, 1, CardTest::Corners));
+    h.eventCancelled = true;
+    cancelEvent(w, h, news);
+    for (int l : onCard) EXPECT_EQ(w.boxer[l].MatchBooked, 0) << l;
   }
 }
 
