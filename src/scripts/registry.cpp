@@ -4,6 +4,7 @@
 
 #include "engine/scene.h"
 #include "game.h"
+#include "scripts/daily/daily_update.h"
 #include "scripts/fight/run_match.h"
 #include "scripts/night/match_results.h"
 #include "scripts/night/post_fight_tasks.h"
@@ -48,6 +49,7 @@ void add(SceneManager& m, Game& g, const char* name) {
 }  // namespace
 
 void registerScenes(SceneManager& m, Game& g) {
+  add<DailyUpdateScene>(m, g, "scripts.daily_update");
   add<DisplayRankingsScene>(m, g, "scripts.display_rankings");
   add<DisplayRecordsScene>(m, g, "scripts.display_records");
   add<HubScene>(m, g, "scripts.game");

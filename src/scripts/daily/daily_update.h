@@ -1,0 +1,44 @@
+#pragma once
+#include <optional>
+
+#include "rules/news.h"
+#include "scripts/game_scene.h"
+#include "ui/newsflash.h"
+
+namespace gm {
+
+// The daily update: every visit is exactly one game day. When about to show
+// it calls off an incomplete Saturday event, moves the date on and recounts
+// the computer managers' contracts; its day driver then books the Monday's
+// event and runs the daily boxer pass, and a tap returns to the hub once the
+// day's work is done. The newsflash panel reports all of it.
+class DailyUpdateScene : public GameScene {
+ public:
+  using GameScene::GameScene;
+  void create() override;
+  void willShow() override;
+  void didHide() override;
+
+ protected:
+  // The per-frame day driver.
+  void driveDay();
+  // The Monday booking of the event two Saturdays ahead, one pass a frame
+  // until eventBooked; the only place the day driver books.
+  void bookMonday();
+  // Moves the news of the work so far into the panel, in order.
+  void showNews();
+
+  // The day's state, reset when the scene is about to show.
+  bool dayDone = false;
+  bool eventBooked = false;  // the day's booking has nothing left to do
+  bool offerOpen = false;    // a fight offer waits for the player's answer
+  int noOpponentCount = 1;
+
+  std::optional<NewsflashPanel> newsflash_;
+  News news_;
+
+ private:
+  TimerId driver_ = 0;
+};
+
+}  // namespace gm

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "../support/layout.h"
+#include "../support/new_game.h"
+#include "rules/calendar.h"
+#include "rules/daily_pass.h"
+#include "rules/schedule.h"
+#include "shell_fixture.h"
+#include "ui/date_line.h"
+
+namespace gm::testing {
+namespace {
+
+class DailyUpdate : public ShellTest {
+ protected:
+  Session& begin(bool autoplay = false) {
+    Session& s = start(autoplay, false);
+    NewGame g(515);
+    EXPECT_EQ(g.firstCard(), 5);
+    g.sign(g.world.rankingSlot[96]);
+    g.sign(g.world.rankingSlot[99]);
+    s.game.world = g.world;
+    return s;
+  }
+  World& world() { return s_->game.world; }
+
+  // The news the day's work gives on a copy of the game as it stands, in order.
+  News expectedDay() {
+    World w = s_->game.world;
+    Random rng = s_->game.random;
+    Handover h = s_->game.handover;
+    News news;
+    if (w.dayText == "Saturday" && h.eventCancelled) cancelEvent(w, h, news);
+    advanceCalendarDay(w);
+    recountBoxersOnContract(w);
+    dailyBoxerPass(w, rng, news);
+    return news;
+  }
+
+  // The panel's lines shown, top to bottom (oldest first).
+  std::vector<std::string> newsShown() {
+    std::vector<std::pair<float, std::string>> lines;
+    walk(s_->engine.root(), [&](const DisplayObject& o) {
+      auto t = dynamic_cast<const Text*>(&o);
+      if (t && t->shownOnScreen() && t->size() == 34 && !t->text().empty()) lines.push_back({t->bounds().y, t->text()});
+    });
+    std::sort(lines.begin(), lines.end());
+    std::vector<std::string> out;
+    for (auto& l : lines) out.push_back(l.second);
+    return out;
+  }
+
+  static std::vector<std::string> lastNine(const News& news) {
+    return {news.end() - static_cast<long>(std::min<size_t>(9, news.size())), news.end()};
+  }
+
+  void tapBackground() { s_->tapAt(640, 900); }
+};
+
+// From a new game's hub through a week: every weekday's news on the screen,
+// the date line moved on, and back to the hub on a tap.
+TEST_F(DailyUpdate, AWeekFromTheHubShowsEachDaysNewsAndReturnsOnATap) {
+  Session& s = begin();
+  toHub();
+  const char* days[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+  for (int d = 0; d < 6; ++d) {
+    SCOPED_TRACE(days[d]);
+    // A few birthdays every day, so there is news to read.
+    for (int l = 10 * d + 1; l <= 10 * d + 3; ++l) {
+      world().boxer[l].BirthDay = world().day == 30 ? 1 : world().day + 1;
+      world().boxer[l].BirthMonth = world().day == 30 ? world().month + 1 : world().month;
+    }
+    const News expected = expectedDay();
+    ASSERT_TRUE(s.tap("Advance\nGame"));
+    s.wait(20);
+    ASSERT_EQ(s.scene(), "scripts.daily_update");
+    EXPECT_EQ(world().dayText, days[d]);
+    EXPECT_TRUE(s.hasText(dateLineText(world())));
+    if (world().dayText != "Monday") {  // Mondays also book the event two Saturdays ahead
+      EXPECT_GE(expected.size(), 3u);
+      EXPECT_EQ(newsShown(), lastNine(expected));
+    }
+    s.wait(3000);
+    EXPECT_EQ(s.scene(), "scripts.daily_update") << "waits for the tap";
+    tapBackground();
+    s.wait(20);
+    ASSERT_EQ(s.scene(), "scripts.game");
+  }
+  EXPECT_EQ(world().dayText, "Saturday");
+  EXPECT_EQ(world().day, 18);
+  ASSERT_TRUE(s.tap("Advance\nGame"));
+  s.wait(20);
+  EXPECT_EQ(s.scene(), "scripts.pre_event_card") << "a full card opens the night";
+}
+
+TEST_F(DailyUpdate, AFullDayShowsItsLastNineLinesNewestAtTheBottom) {
+  Session& s = begin();
+  world().dayText = "Tuesday";
+  for (int l = 1; l <= 14; ++l) world().boxer[l].BirthMonth = 4, world().boxer[l].BirthDay = 13;
+  const News expected = expectedDay();
+  ASSERT_GE(expected.size(), 14u);
+  ASSERT_TRUE(s.go("scripts.daily_update"));
+  s.wait(20);
+  EXPECT_EQ(newsShown(), lastNine(expected));
+  EXPECT_TRUE(s.hasText("Wednesday 13.4.2015"));
+}
+
+// A Saturday with an empty corner: the cancellation is the day's oldest line,
+// the schedule has moved on by one event, and the date line shows the Sunday.
+TEST_F(DailyUpdate, ASaturdayWithAnEmptyCornerCancelsTheEventFirst) {
+  Session& s = begin();
+  World& w = world();
+  w.year = w.worldEvent[1].Year, w.month = w.worldEvent[1].Month, w.day = w.worldEvent[1].Day;
+  w.dayText = "Saturday";
+  const int left = w.blueFighter[3];
+  clearNextFight(w.boxer[left]);
+  w.blueFighter[3] = noBoxer;
+  std::vector<int> card;
+  for (int b = 1; b <= 5; ++b)
+    for (int l : {w.redFighter[b], w.blueFighter[b]})
+      if (l != noBoxer) card.push_back(l);
+  const EventDate second = w.worldEvent[2];
+  toHub();
+  ASSERT_TRUE(s.tap("Advance\nGame"));
+  s.wait(20);
+  ASSERT_EQ(s.scene(), "scripts.daily_update");
+  EXPECT_FALSE(s.game.handover.eventCancelled);
+  EXPECT_EQ(w.dayText, "Sunday");
+  EXPECT_TRUE(s.hasText("Sunday 19.4.2015"));
+  EXPECT_EQ(w.worldEvent[1], second);
+  EXPECT_EQ(w.worldEvent[5], (EventDate{2015, 5, 23}));
+  for (int l : card) {
+    EXPECT_EQ(w.boxer[l].MatchBooked, 0) << l;
+    EXPECT_EQ(w.boxer[l].NextFightOpponent, noBoxer) << l;
+  }
+  const auto shown = newsShown();
+  ASSERT_FALSE(shown.empty());
+  if (shown.size() < 9) {
+    EXPECT_EQ(shown.front(),
+              "Last night's boxing event was unfortunately cancelled due to an administrative error by the promoter.");
+  }
+  EXPECT_TRUE(fileExists(3)) << "the hub wrote the automatic slot first";
+}
+
+// After the night the card driver brings the Saturday here: no cancellation,
+// no news of the night, the Sunday.
+TEST_F(DailyUpdate, TheEndOfAFightNightTurnsSaturdayIntoSunday) {
+  Session& s = begin();
+  World& w = world();
+  w.year = 2015, w.month = 4, w.day = 18, w.dayText = "Saturday";
+  shiftEventQueue(w);  // as the card driver does after the fifth bout
+  const World before = w;
+  s.game.handover.eventCancelled = false;
+  ASSERT_TRUE(s.go("scripts.daily_update"));
+  s.wait(20);
+  EXPECT_EQ(w.dayText, "Sunday");
+  EXPECT_EQ(w.worldEvent, before.worldEvent) << "no second shift";
+  for (const auto& line : newsShown()) EXPECT_EQ(line.find("cancelled"), std::string::npos) << line;
+}
+
+TEST_F(DailyUpdate, ATapBeforeTheDaysWorkIsDoneIsIgnored) {
+  Session& s = begin();
+  ASSERT_TRUE(s.go("scripts.daily_update"));  // about to show has run; no frame yet
+  EXPECT_EQ(world().dayText, "Monday");
+  tapBackground();
+  s.wait(20);
+  EXPECT_EQ(s.scene(), "scripts.daily_update");
+  tapBackground();
+  s.wait(20);
+  EXPECT_EQ(s.scene(), "scripts.game");
+}
+
+TEST_F(DailyUpdate, OnAutoPlayTheDaysPassByThemselves) {
+  Session& s = begin(true);
+  toHub();
+  std::vector<std::string> seen;
+  for (int i = 0; i < 12 * 60 && world().dayText != "Friday"; ++i) {
+    s.wait(1000.0 / 60);
+    if (seen.empty() || seen.back() != world().dayText) seen.push_back(world().dayText);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday"}));
+  // Each day waits a second on its news before the hub comes back.
+  s.wait(500);
+  EXPECT_EQ(s.scene(), "scripts.daily_update");
+  s.wait(600);
+  EXPECT_EQ(s.scene(), "scripts.game");
+}
+
+TEST_F(DailyUpdate, BoxersOnContractIsRecountedEveryDay) {
+  Session& s = begin();
+  world().boxersOnContract = 12;
+  world().dayText = "Wednesday";
+  ASSERT_TRUE(s.go("scripts.daily_update"));
+  s.wait(20);
+  const int running = world().boxersOnContract;
+  recountBoxersOnContract(world());
+  EXPECT_EQ(running, world().boxersOnContract);
+  EXPECT_GE(running, 80);
+}
+
+TEST_F(DailyUpdate, TheNewsIsReadableOnEveryDisplayShape) {
+  for (Rect v : {Rect{0, 0, 1280, 962}, Rect{0, 121, 1280, 720}, Rect{0, 54.5f, 1280, 853}}) {
+    SCOPED_TRACE(v.h);
+    Session& s = begin();
+    s.engine.setVisibleRect(v);
+    world().dayText = "Tuesday";
+    // A long name in a retirement, and birthdays.
+    Boxer& old = world().boxer[world().rankingSlot[70]];
+    clearContract(old);
+    old.FirstName = "Maximilian-Alexander", old.Surname = "Featherstonehaugh-Montgomery";
+    old.Age = 39, old.EmotionRecord = 0;
+    for (int l = 1; l <= 3; ++l) world().boxer[l].BirthMonth = 4, world().boxer[l].BirthDay = 13;
+    ASSERT_TRUE(s.go("scripts.daily_update"));
+    s.wait(20);
+    ASSERT_GE(newsShown().size(), 5u);
+    for (auto& f : layoutFaults(s.engine)) ADD_FAILURE() << f;
+  }
+}
+
+}  // namespace
+}  // namespace gm::testing
