@@ -2,24 +2,59 @@
 
 #include "../support/new_game.h"
 #include "model/save_table.h"
+#include "rules/bookkeeping.h"
+#include "rules/booking.h"
 #include "rules/calendar.h"
+#include "rules/check_world.h"
+#include "rules/monday_booking.h"
 #include "rules/daily_pass.h"
 #include "rules/schedule.h"
 
 namespace gm {
 namespace {
 
-// The day's work in its fixed order, as the daily update runs it on a day
-// without a Monday booking. Until the fight nights run, every Saturday's card
-// is cancelled.
-void dayOfWork(testing::NewGame& g, News& news) {
-  if (g.world.dayText == "Saturday") {
-    g.handover.eventCancelled = true;
-    cancelEvent(g.world, g.handover, news);
+// Tonight's five bouts with seeded outcomes, each followed by its
+// bookkeeping, and the shift after the fifth, as the card driver runs them.
+void fightNight(testing::NewGame& g, News& news) {
+  World& w = g.world;
+  const char* types[] = {"KO", "TKO", "Cut", "Pts"};
+  for (int slot = 1; slot <= 5; ++slot) {
+    Boxer& red = w.boxer[w.redFighter[slot]];
+    Boxer& blue = w.boxer[w.blueFighter[slot]];
+    const BoutSnapshot snapshot{red.FirstName, red.Surname, blue.FirstName, blue.Surname, red.Ranking, blue.Ranking};
+    BoutResult r;
+    r.matchWinner = g.rng.range(0, 2);
+    r.winType = r.matchWinner == 0 ? "Pts" : types[g.rng.range(0, 3)];
+    red.Energy = g.rng.range(5, 90);
+    blue.Energy = g.rng.range(5, 90);
+    resetFightConditions(w, slot);
+    applyBoutResult(w, slot, r, snapshot, news);
   }
-  advanceCalendarDay(g.world);
-  recountBoxersOnContract(g.world);
-  dailyBoxerPass(g.world, g.rng, news);
+  shiftEventQueue(w);
+}
+
+// The day's work in its fixed order, as the hub and the daily update run it:
+// a Saturday's night or the cancellation of its incomplete card, the date
+// step, the recount, on Mondays the booking (every offer to the player
+// declined, as auto-play does) and the pass.
+void dayOfWork(testing::NewGame& g, News& news) {
+  World& w = g.world;
+  if (w.dayText == "Saturday") {
+    if (isCardFull(w, 1, CardTest::Corners)) {
+      fightNight(g, news);
+    } else {
+      g.handover.eventCancelled = true;
+      cancelEvent(w, g.handover, news);
+    }
+  }
+  advanceCalendarDay(w);
+  recountBoxersOnContract(w);
+  if (w.dayText == "Monday") {
+    MondayBooking m;
+    bookMondayEvent(w, g.rng, g.handover, m, news);
+    while (m.offerOpen) closeFightOffer(w, g.rng, g.handover, m, news, false);
+  }
+  dailyBoxerPass(w, g.rng, news);
 }
 
 void expectInRange(const World& w, int day) {
@@ -57,26 +92,29 @@ void expectInRange(const World& w, int day) {
   }
 }
 
-TEST(DaysOfWork, FourHundredDaysFromANewGameKeepEveryFieldInRangeAndSaveAsThemselves) {
+TEST(DaysOfWork, FourHundredDaysWithTheirNightsKeepEveryRuleAndSaveAsThemselves) {
   testing::NewGame g(20150412);
   ASSERT_EQ(g.firstCard(), 5);
   g.sign(g.world.rankingSlot[97]);
   g.sign(g.world.rankingSlot[99]);
-  int retirements = 0, signings = 0, birthdays = 0, gym = 0;
+  int signings = 0, birthdays = 0, gym = 0, closes = 0, nights = 0;
   for (int day = 1; day <= 400; ++day) {
     News news;
     const int counted = g.world.boxersOnContract;
+    nights += g.world.dayText == "Saturday" && isCardFull(g.world, 1, CardTest::Corners);
     dayOfWork(g, news);
     for (const std::string& item : news) {
-      retirements += item.find("immediate retirement") != std::string::npos;
       signings += item.find("signed a contract with a new manager") != std::string::npos;
       birthdays += item.find("celebrates his birthday") != std::string::npos;
       gym += item.find("The word from the gym") != std::string::npos;
+      closes += item.find("has taken part in his final contracted fight") != std::string::npos;
     }
     const int running = g.world.boxersOnContract;
     recountBoxersOnContract(g.world);
     ASSERT_EQ(running, g.world.boxersOnContract) << day << " from " << counted;
     expectInRange(g.world, day);
+    const auto broken = checkWorld(g.world);
+    ASSERT_TRUE(broken.empty()) << day << ": " << broken.front();
   }
   EXPECT_EQ(g.world.year, 2016);
   EXPECT_EQ(g.world.month, 5);
@@ -84,10 +122,9 @@ TEST(DaysOfWork, FourHundredDaysFromANewGameKeepEveryFieldInRangeAndSaveAsThemse
   EXPECT_EQ(g.world.dayText, "Monday");
   EXPECT_GT(birthdays, 90);
   EXPECT_GT(gym, 0) << "the stable's boxers trained";
-  // Without fight nights no contract ends, so the computer managers stay at
-  // their limit and nobody under contract retires.
-  EXPECT_EQ(signings, 0);
-  EXPECT_EQ(retirements, 0);
+  EXPECT_GT(signings, 0);
+  EXPECT_GT(closes, 0);
+  EXPECT_GT(nights, 40);
 
   std::string why;
   const auto loaded = worldFromSaveTable(saveTable(g.world), &why);

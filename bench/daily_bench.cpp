@@ -1,0 +1,92 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/random.h"
+#include "model/handover.h"
+#include "model/world.h"
+#include "rules/booking.h"
+#include "rules/calendar.h"
+#include "rules/contracts.h"
+#include "rules/daily_pass.h"
+#include "rules/schedule.h"
+#include "new_world.h"
+
+namespace {
+
+using namespace gm;
+
+// A new world with every bout slot of the five events filled by the computer,
+// three of the player's boxers on automatic training, on a Tuesday.
+World fullSchedule() {
+  World w = bench::newWorld(9);
+  Random rng(13);
+  for (int r = 95; r <= 97; ++r) {
+    Boxer& b = w.boxer[w.rankingSlot[r]];
+    b.PlayerStable = 1;
+    startContract(b, standardContractTerms(b.Age, r));
+    w.player.stableFighter[++w.player.stableFighters] = b.LicenseNo;
+  }
+  for (int e = 2; e <= totalEvents; ++e)
+    for (int b = firstBoutSlot(e); b <= lastBoutSlot(e); ++b) bookComputerBout(w, rng, e, b, BookingRules::firstCard());
+  w.dayText = "Tuesday";
+  return w;
+}
+
+// The whole day's work of a weekday: the date step, the recount and the pass
+// over the 100 boxers.
+void BM_DayOfWorkFullSchedule(benchmark::State& state) {
+  const World base = fullSchedule();
+  Random rng(21);
+  World w;
+  long items = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    w = base;
+    News news;
+    state.ResumeTiming();
+    advanceCalendarDay(w);
+    recountBoxersOnContract(w);
+    dailyBoxerPass(w, rng, news);
+    benchmark::DoNotOptimize(news.data());
+    items += static_cast<long>(news.size());
+  }
+  state.counters["news"] = benchmark::Counter(static_cast<double>(items), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_DayOfWorkFullSchedule)->Unit(benchmark::kMicrosecond);
+
+// A Saturday whose card has an empty corner: the event is called off, its
+// boxers freed, the queue shifted, then the rest of the day.
+void BM_DayThatCancelsAndShifts(benchmark::State& state) {
+  World base = fullSchedule();
+  base.year = base.worldEvent[1].Year, base.month = base.worldEvent[1].Month, base.day = base.worldEvent[1].Day;
+  base.dayText = "Saturday";
+  clearNextFight(base.boxer[base.blueFighter[5]]);
+  base.blueFighter[5] = noBoxer;
+  Random rng(23);
+  World w;
+  for (auto _ : state) {
+    state.PauseTiming();
+    w = base;
+    Handover h;
+    h.eventCancelled = true;
+    News news;
+    state.ResumeTiming();
+    cancelEvent(w, h, news);
+    advanceCalendarDay(w);
+    recountBoxersOnContract(w);
+    dailyBoxerPass(w, rng, news);
+    benchmark::DoNotOptimize(news.data());
+  }
+}
+BENCHMARK(BM_DayThatCancelsAndShifts)->Unit(benchmark::kMicrosecond);
+
+// The shift alone, as the card driver runs it after the fifth bout.
+void BM_ShiftEventQueue(benchmark::State& state) {
+  World w = fullSchedule();
+  for (auto _ : state) {
+    shiftEventQueue(w);
+    benchmark::DoNotOptimize(w.worldEvent);
+  }
+}
+BENCHMARK(BM_ShiftEventQueue);
+
+}  // namespace
