@@ -57,6 +57,25 @@ int openingPlayerCut(int tableShare) {
   return static_cast<int>(roundHalfUp(100.0 - tableShare + static_cast<double>(roundHalfUp(tableShare * 0.1))));
 }
 
+ProposalAnswer judgeProposal(const Boxer& opponent, int cut, int tableShare, int e, PlayerBout kind) {
+  const bool otherManager = kind == PlayerBout::OtherManager;
+  ProposalAnswer a;
+  if (otherManager && !purseCutAccepted(cut, tableShare)) {
+    a.purseRefused = true;
+    a.reply = purseRefusedReply(100 - cut);
+  }
+  if (!fitByEvent(opponent, e)) {
+    a.dateRefused = true;
+    a.reply = otherManager ? "My boy's not going to be fit to fight by that date."
+                           : "I don't think both fighters are going to be fit to fight by that date.";
+  }
+  a.accepted = !a.purseRefused && !a.dateRefused;
+  if (a.accepted)
+    a.reply = otherManager ? dealAgreedReply
+                           : "Excellent! This should be a good match between our two boys. I wonder who'll win?";
+  return a;
+}
+
 RecordRules playerBookingRules(PlayerBout kind) {
   RecordRules r;
   r.worldTitleRule = true;

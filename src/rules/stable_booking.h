@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "model/boxer.h"
 #include "model/world.h"
 #include "rules/booking.h"
@@ -37,6 +39,18 @@ enum class PlayerBout {
   OtherManager,  // another manager's boxer, a free agent or a former stable boxer
   OwnBoxers,     // another of the player's own boxers
 };
+
+// The answer to proposed terms: the other manager judges the purse and his
+// boxer's fitness; between the player's own boxers the assistant judges only
+// the fitness. The date reply is given last, so it is the one heard when
+// both terms are refused.
+struct ProposalAnswer {
+  bool accepted = false;
+  bool purseRefused = false;
+  bool dateRefused = false;
+  std::string reply;
+};
+ProposalAnswer judgeProposal(const Boxer& opponent, int cut, int tableShare, int e, PlayerBout kind);
 
 // What the player's bookings record: the title rule, and (against another
 // manager only) contract morale lifted by a share that reaches the promise.

@@ -36,7 +36,9 @@
 #include "scripts/stable/show_stable.h"
 #include "scripts/stable/stable_book_match.h"
 #include "scripts/stable/stable_full.h"
+#include "scripts/stable/stable_match_negotiate.h"
 #include "scripts/stable/stable_show_contract.h"
+#include "scripts/stable/stable_stable_match_negotiate.h"
 #include "scripts/stable/stable_training.h"
 
 namespace gm {
@@ -80,7 +82,9 @@ void registerScenes(SceneManager& m, Game& g) {
   add<StableChoiceScene>(m, g, "scripts.stable_choice");
   add<StableChoiceStatsScene>(m, g, "scripts.stable_choice_stats");
   add<StableFullScene>(m, g, "scripts.stable_full");
+  add<StableMatchNegotiateScene>(m, g, "scripts.stable_match_negotiate");
   add<StableShowContractScene>(m, g, "scripts.stable_show_contract");
+  add<StableStableMatchNegotiateScene>(m, g, "scripts.stable_stable_match_negotiate");
   add<StableTrainingScene>(m, g, "scripts.stable_training");
   add<StartScene>(m, g, "scripts.start");
   add<StartLoadGameScene>(m, g, "scripts.start_load_game");

@@ -55,6 +55,23 @@ DialoguePanel addDialoguePanel(Group& parent, Speaker speaker, const std::string
   return d;
 }
 
+DialoguePanel addDialogueLayer(Group& parent, Speaker speaker, const Rect& v, Group*& layer) {
+  layer = &parent.addGroup();
+  auto& swallow = layer->addRect(v.x, v.y, v.w, v.h, {0, 0, 0}, 0);
+  swallow.setAnchor(0, 0);
+  swallow.onTouch = [](const TouchEvent&) { return true; };
+  DialoguePanel d = addDialoguePanel(*layer, speaker, "", v);
+  layer->visible = false;
+  return d;
+}
+
+TouchHandler onTapBegan(std::function<void()> fn) {
+  return [fn = std::move(fn)](const TouchEvent& e) {
+    if (e.phase == TouchPhase::Began) fn();
+    return true;
+  };
+}
+
 Group& OverlayLayer::push(const Rect& visible, bool scrim) {
   Group& g = layer_.addGroup();
   auto& bg = g.addRect(visible.x, visible.y, visible.w, visible.h, {0, 0, 0}, scrim ? 0.6f : 0.f);

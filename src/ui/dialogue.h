@@ -21,6 +21,14 @@ struct DialoguePanel {
 // portrait on its left end, and the text, each later one on top.
 DialoguePanel addDialoguePanel(Group& parent, Speaker speaker, const std::string& text, const Rect& visible);
 
+// A dialogue in a layer of its own, built hidden above what `parent` holds,
+// that takes every touch while it shows; the caller sets its text and gives
+// its background the handler.
+DialoguePanel addDialogueLayer(Group& parent, Speaker speaker, const Rect& visible, Group*& layer);
+
+// A touch handler that acts at the beginning of a touch and takes every phase.
+TouchHandler onTapBegan(std::function<void()> fn);
+
 // A layer above a screen's own view for its overlays; while an overlay shows,
 // its full-screen background takes every touch, so nothing below can be reached.
 class OverlayLayer {

@@ -96,6 +96,15 @@ struct StableScreens : WorldScreens {
     return false;
   }
 
+  // Taps the topmost visible button with this label (or, for a button showing
+  // only its image, this image name).
+  bool tapButton(const std::string& labelOrImage) {
+    auto found = buttonsLabelled(labelOrImage);
+    if (found.empty()) return false;
+    s->tapAt(found.back().x, found.back().y);
+    return true;
+  }
+
   void expectLayoutOnEveryShape(const std::string& scene, const std::string& what) {
     for (Rect v : {Rect{0, 0, 1280, 962}, Rect{0, 121, 1280, 720}, Rect{0, 54.5f, 1280, 853}}) {
       s->engine.setVisibleRect(v);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "../support/booking_world.h"
 #include "rules/contracts.h"
 #include "rules/morale.h"
 #include "rules/stable_booking.h"
@@ -103,14 +104,43 @@ TEST(OpeningCut, TheLargestCutTheOtherManagerAccepts) {
   for (auto [share, cut] : cases) EXPECT_EQ(openingPlayerCut(share), cut) << share;
 }
 
+TEST(JudgeProposal, TheOtherManagerWeighsPurseAndFitnessTheAssistantOnlyFitness) {
+  Boxer fit, unfit;
+  fit.Recovery = 15, fit.Energy = 100;
+  unfit.Recovery = 11, unfit.Energy = 25;  // 14 days: not by event 2
+  const char* managerDate = "My boy's not going to be fit to fight by that date.";
+  const char* assistantDate = "I don't think both fighters are going to be fit to fight by that date.";
+  struct Case {
+    const Boxer* opponent;
+    int cut, e;
+    PlayerBout kind;
+    bool purse, date;
+    std::string reply;
+  } cases[] = {
+      {&fit, 64, 2, PlayerBout::OtherManager, false, false,
+       "Excellent! You've made a very good deal. I look forward to seeing my boy meet yours in the ring."},
+      {&fit, 65, 3, PlayerBout::OtherManager, true, false,
+       "I would expect more than 35% of the fight purse for my boy. The terms need to be closer to what I offered you."},
+      {&unfit, 64, 2, PlayerBout::OtherManager, false, true, managerDate},
+      {&unfit, 64, 3, PlayerBout::OtherManager, false, false,
+       "Excellent! You've made a very good deal. I look forward to seeing my boy meet yours in the ring."},
+      {&unfit, 100, 2, PlayerBout::OtherManager, true, true, managerDate},
+      {&fit, 100, 2, PlayerBout::OwnBoxers, false, false,
+       "Excellent! This should be a good match between our two boys. I wonder who'll win?"},
+      {&unfit, 1, 2, PlayerBout::OwnBoxers, false, true, assistantDate},
+  };
+  for (const Case& c : cases) {
+    const ProposalAnswer a = judgeProposal(*c.opponent, c.cut, 40, c.e, c.kind);
+    EXPECT_EQ(a.purseRefused, c.purse) << c.cut << " " << c.e;
+    EXPECT_EQ(a.dateRefused, c.date) << c.cut << " " << c.e;
+    EXPECT_EQ(a.accepted, !c.purse && !c.date) << c.cut << " " << c.e;
+    EXPECT_EQ(a.reply, c.reply) << c.cut << " " << c.e;
+  }
+}
+
 // Every licence at the ranking of his own number; the five events dated.
 World rankedWorld() {
-  World w;
-  for (int l = 1; l <= totalBoxers; ++l) {
-    w.boxer[l].LicenseNo = l;
-    w.boxer[l].Ranking = l;
-    w.rankingSlot[l] = l;
-  }
+  World w = testing::plainWorld();
   for (int e = 1; e <= totalEvents; ++e) w.worldEvent[e] = {2015, 5, 2 + 7 * (e - 1)};
   w.matchesBooked[1] = w.matchesBooked[2] = 5;
   return w;

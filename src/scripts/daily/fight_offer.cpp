@@ -8,24 +8,6 @@ namespace gm {
 namespace {
 constexpr int compareButton = 1, rejectButton = 2, acceptButton = 3;
 constexpr double autoPlayMs = 1000;
-
-// A dialogue in a layer of its own that takes every touch while it shows.
-DialoguePanel addDialogueLayer(Group& parent, Speaker speaker, const Rect& v, Group*& layer) {
-  layer = &parent.addGroup();
-  auto& swallow = layer->addRect(v.x, v.y, v.w, v.h, {0, 0, 0}, 0);
-  swallow.setAnchor(0, 0);
-  swallow.onTouch = [](const TouchEvent&) { return true; };
-  DialoguePanel d = addDialoguePanel(*layer, speaker, "", v);
-  layer->visible = false;
-  return d;
-}
-
-TouchHandler onTapBegan(std::function<void()> fn) {
-  return [fn = std::move(fn)](const TouchEvent& e) {
-    if (e.phase == TouchPhase::Began) fn();
-    return true;
-  };
-}
 }  // namespace
 
 void MondayOffers::build(Group& parent, const Rect& v) {
