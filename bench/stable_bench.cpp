@@ -43,11 +43,14 @@ struct StableGame {
 };
 
 // Builds the scene afresh each time (going to it destroys the one before).
-void buildScene(benchmark::State& state, const char* scene, bool byLicence) {
+void buildScene(benchmark::State& state, const char* scene, bool byLicence, int opponentPlace = 0) {
   StableGame g;
   const World& w = g.s.game.world;
   const int licence = w.player.stableFighter[1];
   g.s.game.handover.statsIndex = byLicence ? licence : w.boxer[licence].Ranking;
+  // The opponent: another stable boxer, or the boxer ranked five below.
+  g.s.game.handover.bookIndex = opponentPlace ? w.boxer[w.player.stableFighter[opponentPlace]].Ranking
+                                              : w.boxer[licence].Ranking + 5;
   for (auto _ : state) {
     if (!g.s.go(scene)) state.SkipWithError("scene not registered");
   }
@@ -68,5 +71,14 @@ BENCHMARK(BM_TrainingScreen)->Unit(benchmark::kMicrosecond);
 
 void BM_StableFullNotice(benchmark::State& state) { buildScene(state, "scripts.stable_full", false); }
 BENCHMARK(BM_StableFullNotice)->Unit(benchmark::kMicrosecond);
+
+// All four layers of the negotiation are built on entry.
+void BM_BoutNegotiation(benchmark::State& state) { buildScene(state, "scripts.stable_match_negotiate", false); }
+BENCHMARK(BM_BoutNegotiation)->Unit(benchmark::kMicrosecond);
+
+void BM_OwnBoutNegotiation(benchmark::State& state) {
+  buildScene(state, "scripts.stable_stable_match_negotiate", false, 2);
+}
+BENCHMARK(BM_OwnBoutNegotiation)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "rules/boxer_text.h"
+#include "rules/daily_pass.h"
+#include "rules/training.h"
+#include "rules/training_switch.h"
+#include "scripts/stable/stable_training.h"
 #include "stable_fixture.h"
 
 using namespace gm;
@@ -159,6 +163,35 @@ TEST_F(Training, TouchesWriteAtOnceAndAFourthElementStaysOff) {
   show("scripts.stable_training");
   for (const char* label : {"AUTO-\n TRAIN\n1", "Cardio\n1", "Skipping\n1", "Sparring\n0", "Weights\n1"})
     EXPECT_EQ(countButtons(label), 1) << label;
+}
+
+// The screen's settings take effect in the next day's training: by hand they
+// stay; with automatic training the day chooses its own.
+TEST_F(Training, TheNextDayTrainsByTheSettings) {
+  for (int autoTraining : {0, 1}) {
+    Boxer& b = own();
+    b.AutoTraining = 0;
+    b.TrainCardio = 1, b.TrainSkip = 0, b.TrainSpar = 0, b.TrainSpeedBag = 0, b.TrainHeavyBag = 0, b.TrainWeights = 0;
+    b.Energy = 100;
+    show("scripts.stable_training");
+    ASSERT_TRUE(s->tap("Cardio\n1"));
+    ASSERT_TRUE(s->tap("Heavy\nBag\n0"));
+    ASSERT_TRUE(s->tap("Speed\nBag\n0"));
+    if (autoTraining) ASSERT_TRUE(s->tap("AUTO-\n TRAIN\n0"));
+    ASSERT_TRUE(s->tap("Done"));
+    Boxer expected = b;
+    chooseAutoTraining(expected);  // does nothing unless automatic training is on
+    News news;
+    dailyBoxerDay(world(), s->game.random, l, news);
+    show("scripts.stable_training");
+    for (int i = 2; i <= trainingSwitches; ++i) {
+      EXPECT_EQ(trainingSwitchField(b, i), trainingSwitchField(expected, i)) << autoTraining << " " << i;
+      EXPECT_EQ(countButtons(trainingSwitchLabel(b, i)), 1) << autoTraining << " " << i;
+    }
+    const bool asSet = b.TrainHeavyBag == 1 && b.TrainSpeedBag == 1 && trainingElementsOn(b) == 2;
+    EXPECT_EQ(asSet, autoTraining == 0) << "by hand Heavy Bag and Speed Bag stay; the day's own choice differs";
+    EXPECT_EQ(b.AutoTraining, autoTraining);
+  }
 }
 
 TEST_F(Training, ProgressRoundedHalvesUpAndColouredByItsSign) {
