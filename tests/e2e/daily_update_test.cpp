@@ -9,6 +9,7 @@
 #include "rules/calendar.h"
 #include "rules/daily_pass.h"
 #include "rules/schedule.h"
+#include "scripts/daily/daily_update.h"
 #include "shell_fixture.h"
 #include "ui/date_line.h"
 
@@ -169,6 +170,47 @@ TEST_F(DailyUpdate, ATapBeforeTheDaysWorkIsDoneIsIgnored) {
   tapBackground();
   s.wait(20);
   EXPECT_EQ(s.scene(), "scripts.daily_update");
+  tapBackground();
+  s.wait(20);
+  EXPECT_EQ(s.scene(), "scripts.game");
+}
+
+// A Monday whose booking waits on the player for a few frames: until it is
+// done the pass has not run and a tap is ignored; the pass follows on the
+// next frame, and only then does a tap lead back.
+class WaitingMonday : public DailyUpdateScene {
+ public:
+  using DailyUpdateScene::DailyUpdateScene;
+  static inline int passes = 0;
+
+ protected:
+  void bookMonday() override {
+    ++passes;
+    offerOpen = passes < 4;
+    eventBooked = !offerOpen;
+  }
+};
+
+TEST_F(DailyUpdate, OnAMondayThePassWaitsUntilTheBookingIsDone) {
+  Session& s = begin();
+  WaitingMonday::passes = 0;
+  s.engine.scenes().add("tests.waiting_monday", [&s] { return std::make_unique<WaitingMonday>(s.game); });
+  Boxer& tired = world().boxer[world().rankingSlot[30]];
+  tired.Energy = 40;
+  tired.BirthMonth = 4, tired.BirthDay = 13;
+  ASSERT_TRUE(s.go("tests.waiting_monday"));
+  EXPECT_EQ(world().dayText, "Monday");
+  s.wait(2 * 1000.0 / 60);
+  EXPECT_EQ(WaitingMonday::passes, 2);
+  EXPECT_DOUBLE_EQ(tired.Energy, 40) << "no pass while the booking waits";
+  EXPECT_TRUE(newsShown().empty());
+  tapBackground();
+  s.wait(1000.0 / 60);
+  EXPECT_EQ(s.scene(), "tests.waiting_monday");
+  s.wait(3 * 1000.0 / 60);
+  EXPECT_EQ(WaitingMonday::passes, 4) << "no booking once it is done";
+  EXPECT_GT(tired.Energy, 40);
+  EXPECT_FALSE(newsShown().empty());
   tapBackground();
   s.wait(20);
   EXPECT_EQ(s.scene(), "scripts.game");

@@ -24,7 +24,7 @@ class DailyUpdateScene : public GameScene {
   void driveDay();
   // The Monday booking of the event two Saturdays ahead, one pass a frame
   // until eventBooked; the only place the day driver books.
-  void bookMonday();
+  virtual void bookMonday();
   // Moves the news of the work so far into the panel, in order.
   void showNews();
 
