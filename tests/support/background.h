@@ -1,0 +1,113 @@
+#pragma once
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/display.h"
+#include "engine/engine.h"
+#include "engine/sdl/renderer.h"
+
+namespace gm::testing {
+
+// How much detail the art under a text may hold before it competes with the
+// text: the largest standard deviation of red, green or blue (0 to 255) over
+// the pixels of the text's drawn area, drawn with every text left out, once a
+// plane (a straight gradient across the area) is taken away. A button's soft
+// gradient or the vignette leaves nearly nothing; a rope, a frame or a lamp stays.
+constexpr double kCalmLimit = 12;
+
+struct TextOnArt {
+  std::string text;
+  Rect area;      // where its glyphs are drawn, within the visible area
+  double spread;  // of the art under it
+};
+
+// Every shown text with something to read, and the spread of the art under
+// it. A text that something drawn later covers (a button over a row, a panel
+// over the view) is left out: it lies under that thing, not over the art, and
+// the layout check is the one that speaks of overlaps.
+inline std::vector<TextOnArt> artUnderTexts(Engine& engine, const Frame& art) {
+  std::vector<TextOnArt> out;
+  const Rect v = engine.visibleRect();
+  struct Drawn {
+    const Text* text;
+    Rect area;
+  };
+  std::vector<Drawn> order;  // every shown object in drawing order; text nullptr for a cover
+  walk(engine.root(), [&](const DisplayObject& o) {
+    if (!o.shownOnScreen()) return;
+    if (auto t = dynamic_cast<const Text*>(&o)) {
+      order.push_back({t, t->drawnArea()});
+    } else if (auto img = dynamic_cast<const Image*>(&o)) {
+      if (img->loaded()) order.push_back({nullptr, o.bounds()});
+    } else if (auto r = dynamic_cast<const Rectangle*>(&o)) {
+      if (r->alpha > 0) order.push_back({nullptr, o.bounds()});
+    }
+  });
+  auto overlaps = [](const Rect& a, const Rect& b) {
+    const float tol = 0.5f;
+    return a.x < b.right() - tol && b.x < a.right() - tol && a.y < b.bottom() - tol && b.y < a.bottom() - tol;
+  };
+  for (size_t i = 0; i < order.size(); ++i) {
+    const Text* t = order[i].text;
+    if (!t) continue;
+    if (t->text().find_first_not_of(" \n") == std::string::npos) continue;
+    const Rect a = order[i].area;
+    bool covered = false;
+    for (size_t j = i + 1; j < order.size() && !covered; ++j) covered = !order[j].text && overlaps(a, order[j].area);
+    if (covered) continue;
+    const int x0 = std::max(0, static_cast<int>(std::lround(std::max(a.x, v.x))));
+    const int y0 = std::max(0, static_cast<int>(std::lround(std::max(a.y, v.y))));
+    const int x1 = std::min(art.w, static_cast<int>(std::lround(std::min(a.right(), v.right()))));
+    const int y1 = std::min(art.h, static_cast<int>(std::lround(std::min(a.bottom(), v.bottom()))));
+    if (x1 <= x0 || y1 <= y0) continue;
+    // Sums over the area, the coordinates taken from its centre so that the
+    // plane's slopes in x and y come out apart.
+    const double cx = (x0 + x1 - 1) / 2.0, cy = (y0 + y1 - 1) / 2.0;
+    double sum[3] = {0, 0, 0}, sq[3] = {0, 0, 0}, sx[3] = {0, 0, 0}, sy[3] = {0, 0, 0}, xx = 0, yy = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        const uint32_t p = art.at(x, y);
+        const double c[3] = {static_cast<double>((p >> 16) & 0xff), static_cast<double>((p >> 8) & 0xff),
+                             static_cast<double>(p & 0xff)};
+        const double u = x - cx, w = y - cy;
+        xx += u * u, yy += w * w;
+        for (int k = 0; k < 3; ++k) sum[k] += c[k], sq[k] += c[k] * c[k], sx[k] += u * c[k], sy[k] += w * c[k];
+      }
+    }
+    const double n = static_cast<double>(x1 - x0) * (y1 - y0);
+    double spread = 0;
+    for (int k = 0; k < 3; ++k) {
+      double rest = sq[k] - sum[k] * sum[k] / n;
+      if (xx > 0) rest -= sx[k] * sx[k] / xx;
+      if (yy > 0) rest -= sy[k] * sy[k] / yy;
+      spread = std::max(spread, std::sqrt(std::max(0.0, rest / n)));
+    }
+    out.push_back({t->text(), {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+                               static_cast<float>(y1 - y0)},
+                   spread});
+  }
+  return out;
+}
+
+// One line for each text that stands on busy art, naming the text, its place
+// and the spread; empty when every text stands on calm art.
+inline std::vector<std::string> busyArtUnderTexts(Engine& engine, double limit = kCalmLimit) {
+  std::vector<std::string> faults;
+  const auto art = renderFrame(engine, false);
+  if (!art) return {"the frame could not be drawn"};
+  for (const auto& t : artUnderTexts(engine, *art)) {
+    if (t.spread <= limit) continue;
+    std::ostringstream line;
+    std::string shown = t.text;
+    for (size_t i = 0; (i = shown.find('\n', i)) != std::string::npos;) shown.replace(i, 1, "\\n");
+    line << "text \"" << shown << "\" at (" << t.area.x << ", " << t.area.y << ", " << t.area.w << "x" << t.area.h
+         << ") stands on busy art: spread " << std::lround(t.spread) << " over " << limit;
+    faults.push_back(line.str());
+  }
+  return faults;
+}
+
+}  // namespace gm::testing
