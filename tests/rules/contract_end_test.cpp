@@ -3,6 +3,7 @@
 #include <string>
 
 #include "rules/contract_end.h"
+#include "rules/contract_market.h"
 #include "rules/contracts.h"
 #include "rules/morale.h"
 #include "bout_fixture.h"
@@ -175,6 +176,41 @@ TEST_F(ContractEnd, BothCornersJudgedRedBeforeBlue) {
   EXPECT_EQ(b(30).PromiseFights, standardContractTerms(29, 30).PromiseFights);
   EXPECT_EQ(b(40).ContractExpired, 1) << "ended";
   EXPECT_EQ(b(40).EmotionStable, 4) << "purse kept, ranking 40 against 35 broken, title kept";
+}
+
+// The last bout of a contract with the player, then the next day's close:
+// his stable place is freed where it is, and the other two keep their boxers.
+TEST_F(ContractEnd, PlayersBoxerLeavesHisOwnPlaceAndTheStableKeepsTheRest) {
+  holdAllRecords();
+  book(30, 40);
+  w.player.stableFighter[1] = 12;
+  w.player.stableFighter[2] = 30;
+  w.player.stableFighter[3] = 55;
+  w.player.stableFighters = 3;
+  for (int l : {12, 30, 55}) {
+    b(l).PlayerStable = 1;
+    startContract(b(l), ContractTerms{4, 30, 50, "None"});
+  }
+  Boxer& red = b(30);
+  red.ContractFights = 3, red.ContractPurse = 120, red.FightsBooked = 4, red.ContractExpiring = 1, red.HighestRank = 30;
+  red.EmotionStable = 2;
+  red.EmotionTraining = 1;
+  fight(2, "Pts");
+  EXPECT_EQ(red.EmotionStable, 5);
+  EXPECT_EQ(red.HappyWithPlayer, 0) << "his training morale is 1";
+  EXPECT_EQ(red.ContractExpired, 1);
+  EXPECT_EQ(red.ContractExpiring, 1);
+  EXPECT_EQ(w.player.stableFighter[2], 30) << "the bout itself frees no place";
+
+  News closing;
+  closeExpiredContract(w, red, closing);
+  EXPECT_EQ(red.PlayerStable, 333);
+  EXPECT_EQ(w.player.stableFighters, 2);
+  EXPECT_EQ(w.player.stableFighter[1], 12);
+  EXPECT_EQ(w.player.stableFighter[2], noBoxer);
+  EXPECT_EQ(w.player.stableFighter[3], 55);
+  ASSERT_EQ(closing.size(), 1u);
+  EXPECT_NE(closing[0].find("He's unhappy with the way you managed him"), std::string::npos) << closing[0];
 }
 
 }  // namespace
