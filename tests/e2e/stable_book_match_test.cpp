@@ -122,6 +122,15 @@ TEST_F(OpponentChoice, AStableBoxerLeadsToTheOwnBoutAnyoneElseToTheOtherManager)
   }
 }
 
+TEST_F(OpponentChoice, ARankingHoldingNoBoxerLeavesItsLineEmpty) {
+  world().rankingSlot[44] = noBoxer;
+  open(40);
+  auto [left, right] = columns();
+  EXPECT_EQ(left, range(31, 39));
+  EXPECT_EQ(right, (std::vector<int>{41, 42, 43, 45, 46, 47, 48, 49}));
+  EXPECT_EQ(countButtons("Book\nMatch"), 17);
+}
+
 TEST_F(OpponentChoice, FitsEveryDisplayShape) {
   for (int r = 31; r <= 49; ++r) {
     ranked(r).FirstName = "Maximilian-Alexander";

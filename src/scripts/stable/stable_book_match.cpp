@@ -1,6 +1,7 @@
 #include "scripts/stable/stable_book_match.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "rules/booking.h"
 #include "rules/boxer_text.h"
@@ -36,7 +37,11 @@ void StableBookMatchScene::create() {
     for (int k = 1; k <= linesPerColumn; ++k) {
       const int r = column == 0 ? own - 10 + k : own + k;
       if (r < 1 || r > totalBoxers) continue;
-      Boxer& x = boxerAtRanking(w, r, "a listed ranking");
+      if (!isBoxer(w.rankingSlot[r])) {
+        std::fprintf(stderr, "glovemont: ranking %d holds no boxer (%d); its line stays empty\n", r, w.rankingSlot[r]);
+        continue;
+      }
+      Boxer& x = w.boxer[w.rankingSlot[r]];
       // A stale flag is cleared before the row is drawn, and stays cleared.
       if (x.MatchBooked == 1) recheckMatchBooked(w, x.LicenseNo);
       const bool booked = x.MatchBooked == 1;
