@@ -2,7 +2,7 @@
 
 #include "rules/boxer_text.h"
 #include "ui/colours.h"
-#include "ui/fit_text.h"
+#include "ui/labelled_value.h"
 
 namespace gm {
 
@@ -53,14 +53,8 @@ void PlayerManagerStatsScene::create() {
   const float labelRight[2] = {cx - 250, cx + 380};
   const float valueRoom[2] = {labelRight[1] - 300 - labelRight[0], v.right() - labelRight[1] - 30};
   auto addEntry = [&](const Entry& e, int column, int line) {
-    const float y = top + lineH * (line + 0.5f);
-    Text& l = view().addText(e.label, labelRight[column], y, textSize, 0, Align::Right);
-    l.setAnchor(1, 0.5f);
-    l.setColor(textColourWhite);
-    Text& val = view().addText(e.value, labelRight[column] + 15, y, textSize, 0, Align::Left);
-    val.setAnchor(0, 0.5f);
-    val.setColor(textColourYellow);
-    fitWidth(val, valueRoom[column]);
+    addLabelledValue(view(), e.label, e.value, labelRight[column], top + lineH * (line + 0.5f), textSize,
+                     valueRoom[column]);
   };
   for (int i = 0; i < lines; ++i) addEntry(left[i], 0, i);
   for (int i = 0; i < lines - 1; ++i) addEntry(right[i], 1, i);

@@ -11,6 +11,7 @@
 #include "ui/boxer_header.h"
 #include "ui/colours.h"
 #include "ui/fit_text.h"
+#include "ui/labelled_value.h"
 
 namespace gm {
 
@@ -67,13 +68,7 @@ void StableShowContractScene::create() {
     t.setColor(textColourWhite);
   };
   auto entry = [&](const Entry& e, int column, float y) {
-    Text& l = view().addText(e.label, labelRight[column], y, textSize, 0, Align::Right);
-    l.setAnchor(1, 0.5f);
-    l.setColor(textColourWhite);
-    Text& val = view().addText(e.value, labelRight[column] + 15, y, textSize, 0, Align::Left);
-    val.setAnchor(0, 0.5f);
-    val.setColor(textColourYellow);
-    fitWidth(val, valueRoom[column]);
+    addLabelledValue(view(), e.label, e.value, labelRight[column], y, textSize, valueRoom[column]);
   };
 
   float y = bodyTop + unit * 0.5f;
