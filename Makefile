@@ -1,13 +1,14 @@
 # The two commands of the README: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps release debug bench clean
+.PHONY: play test deps release debug bench fuzz-build fuzz soak clean
 
 play: deps release
 	./build/release/glovemont
 
-test: deps debug
+test: deps debug fuzz-build
 	cd build/debug && ctest --output-on-failure -j $(JOBS)
+	cd build/fuzz && ctest --output-on-failure -j $(JOBS)
 
 deps:
 	@bash tools/install-deps
@@ -22,6 +23,22 @@ debug:
 
 bench: deps release
 	./build/release/glovemont_bench
+
+# The save-file fuzz targets, built by clang with libFuzzer and the sanitizers.
+fuzz-build:
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+
+# A million executions of each fuzz target, shared among the cores.
+FUZZ_RUNS ?= 1000000
+fuzz: deps fuzz-build
+	bash tools/run-fuzz $(FUZZ_RUNS) $(JOBS)
+
+# Fifty game years over five seeds, every day checked.
+SOAK_YEARS ?= 50
+SOAK_SEEDS ?= 1,2,3,4,5
+soak: deps release
+	./build/release/glovemont-soak --years $(SOAK_YEARS) --seeds $(SOAK_SEEDS)
 
 clean:
 	rm -rf build

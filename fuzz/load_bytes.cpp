@@ -3,6 +3,6 @@
 #include "property.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (auto table = gm::fuzz::parsed(data, size)) gm::fuzz::checkLoad(*table);
+  if (auto table = gm::fuzz::parsed(data, size)) gm::fuzz::checkLoad(*table, std::nullopt);
   return 0;
 }

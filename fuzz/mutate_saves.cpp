@@ -1,142 +1,163 @@
-// Real saves changed a few values at a time, each value keeping its kind: the
-// mutations reach past the file's shape into the rules of the world (a boxer
-// booked twice, a ranking table out of step, a date off by a day, a name too
-// long). An accepted save written in the game's own form saves back to the
-// very same bytes.
+// Real saves changed a few values at a time. The fuzzer's input is a short
+// script of edits, each aimed at one value of one of the automatic-slot files
+// in fuzz/saves (set it to a value that means something somewhere, move it,
+// copy another value of its kind into it, or swap two entries of a table).
+// Every value keeps its kind, so the edits reach past the file's shape into
+// the rules of the world: a boxer booked twice, a ranking table out of step,
+// an event off by a day, a name too long. An accepted save must save back to
+// the very same bytes.
 #include <climits>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "property.h"
 
 using nlohmann::json;
 
-extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
-
 namespace {
 
-class Rng {
- public:
-  explicit Rng(unsigned seed) : s_(seed * 0x9E3779B97F4A7C15ull + 1) {}
-  uint64_t next() {
-    s_ ^= s_ << 13;
-    s_ ^= s_ >> 7;
-    s_ ^= s_ << 17;
-    return s_;
+struct Save {
+  json table;
+  std::string text;
+  std::vector<json*> leaves;
+  std::vector<json*> tables;  // arrays, for swaps
+};
+std::vector<Save> saves;
+
+void collect(json& j, Save& s) {
+  if (j.is_object()) {
+    for (auto& [k, v] : j.items()) collect(v, s);
+  } else if (j.is_array()) {
+    s.tables.push_back(&j);
+    for (auto& v : j) collect(v, s);
+  } else {
+    s.leaves.push_back(&j);
   }
-  size_t below(size_t n) { return n ? static_cast<size_t>(next() % n) : 0; }
+}
+
+class Script {
+ public:
+  Script(const uint8_t* d, size_t n) : d_(d), n_(n) {}
+  bool more() const { return at_ < n_; }
+  uint32_t take(int bytes) {
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = (v << 8) | (at_ < n_ ? d_[at_++] : 0);
+    return v;
+  }
 
  private:
-  uint64_t s_;
+  const uint8_t* d_;
+  size_t n_, at_ = 0;
 };
 
-void collect(json& j, std::vector<json*>& leaves, std::vector<json*>& arrays) {
-  if (j.is_object()) {
-    for (auto& [k, v] : j.items()) collect(v, leaves, arrays);
-  } else if (j.is_array()) {
-    arrays.push_back(&j);
-    for (auto& v : j) collect(v, leaves, arrays);
-  } else {
-    leaves.push_back(&j);
-  }
+const long wholes[] = {0,  1,   -1,  2,   3,   4,   5,    6,    7,    9,          10,          11,      12,     13,
+                       18, 19,  20,  21,  24,  25,  26,   28,   29,   30,         31,          32,      35,     59,
+                       60, 85,  86,  94,  95,  99,  100,  101,  333,  998,        999,         1000,    2015,   2016,
+                       1000000000L, 1000000001L, INT_MAX, INT_MIN};
+const double reals[] = {0.0, 0.5, 1.5, 4.0, 4.5, 59.999, 60.0, 99.5, 100.0, 100.25, -0.5, -100.0, -100.5, 1e300};
+const char* texts[] = {"", "-", "World", "None", "Vacant", "none", "Saturday", "Sunday", "Win", "Loss", "Draw", "KO",
+                       "TKO", "Cut", "Pts", "00", "09", "10", "59", "60", "Title Won", "Title Challenge Failed",
+                       "a\nb", "Big Jim Smith"};
+
+bool sameKind(const json& a, const json& b) {
+  if (a.is_number_integer() && b.is_number_integer()) return true;  // signed or unsigned alike
+  return a.type() == b.type();
 }
 
-// Another leaf of the same kind, to copy a value that means something elsewhere.
-const json* sameKind(const json& v, const std::vector<json*>& leaves, Rng& r) {
-  for (int tries = 0; tries < 20; ++tries) {
-    const json* o = leaves[r.below(leaves.size())];
-    if (o->type() == v.type()) return o;
+// One edit; what it changed is kept so that it can be undone.
+struct Undo {
+  json* leaf = nullptr;
+  json old;
+  json* table = nullptr;
+  size_t i = 0, j = 0;
+};
+
+Undo edit(Save& s, Script& in) {
+  const uint32_t op = in.take(1), target = in.take(3), arg = in.take(2);
+  Undo u;
+  if (op % 5 == 4) {  // swap two entries of a table
+    json& t = *s.tables[target % s.tables.size()];
+    if (t.size() < 2) return u;
+    u.table = &t, u.i = (arg >> 8) % t.size(), u.j = (arg & 0xff) % t.size();
+    std::swap(t[u.i], t[u.j]);
+    return u;
   }
-  return nullptr;
+  json& v = *s.leaves[target % s.leaves.size()];
+  u.leaf = &v;
+  u.old = v;
+  const int16_t delta = static_cast<int16_t>(arg);
+  if (op % 5 == 3) {  // copy a value of the same kind from elsewhere
+    const size_t from = (static_cast<size_t>(arg) * s.leaves.size()) >> 16;
+    for (size_t k = 0; k < 64; ++k) {
+      const json& o = *s.leaves[(from + k) % s.leaves.size()];
+      if (sameKind(o, v)) {
+        v = o;
+        break;
+      }
+    }
+    return u;
+  }
+  if (v.is_number_integer()) {
+    const long was = v.get<long>();
+    if (op % 5 == 0) v = wholes[arg % std::size(wholes)];
+    else if (op % 5 == 1) v = was + delta;
+    else v = was + (delta % 2 ? 1 : -1);
+  } else if (v.is_number_float()) {
+    if (op % 5 == 0) v = reals[arg % std::size(reals)];
+    else v = v.get<double>() + delta / 10.0;
+  } else if (v.is_string()) {
+    std::string t = v.get<std::string>();
+    if (op % 5 == 0) {
+      v = texts[arg % std::size(texts)];
+    } else if (op % 5 == 1) {
+      v = t.substr(0, arg % (t.size() + 1));
+    } else {
+      for (uint32_t k = 0; k <= arg % 80; ++k) t += static_cast<char>('a' + (arg + k) % 26);
+      v = t;
+    }
+  }
+  return u;
 }
 
-void mutateLeaf(json& v, const std::vector<json*>& leaves, Rng& r) {
-  static const long wholes[] = {0,  1,  -1, 2,  3,  4,  5,  6,  7,  9,   10,  11,  12,   13,  18,   19,      20,
-                                21, 24, 25, 26, 28, 29, 30, 31, 32, 35,  59,  60,  85,   86,  94,   95,      99,
-                                100, 101, 333, 998, 999, 1000, 2015, 2016, 1000000000L, 1000000001L, INT_MAX, INT_MIN};
-  static const double reals[] = {0.0, 0.5, 1.5, 4.0, 4.5, 59.999, 60.0, 99.5, 100.0, 100.25, -0.5, -100.0, -100.5, 1e300};
-  static const char* texts[] = {"", "-", "World", "None", "Vacant", "none", "Saturday", "Sunday", "Win", "Loss",
-                                "Draw", "KO", "TKO", "Cut", "Pts", "00", "09", "10", "59", "60", "Title Won",
-                                "Title Challenge Failed", "a\nb", "Big Jim Smith"};
-  const json* other = sameKind(v, leaves, r);
-  switch (v.type()) {
-    case json::value_t::number_integer:
-    case json::value_t::number_unsigned: {
-      const long was = v.get<long>();
-      switch (r.below(4)) {
-        case 0: v = was + (r.below(2) ? 1 : -1); break;
-        case 1: v = was + static_cast<long>(r.below(21)) - 10; break;
-        case 2: v = wholes[r.below(std::size(wholes))]; break;
-        default: if (other) v = *other; break;
-      }
-      break;
-    }
-    case json::value_t::number_float: {
-      const double was = v.get<double>();
-      switch (r.below(3)) {
-        case 0: v = was + (static_cast<double>(r.below(2001)) - 1000) / 10; break;
-        case 1: v = reals[r.below(std::size(reals))]; break;
-        default: if (other) v = *other; break;
-      }
-      break;
-    }
-    case json::value_t::string: {
-      std::string s = v.get<std::string>();
-      switch (r.below(4)) {
-        case 0: v = texts[r.below(std::size(texts))]; break;
-        case 1: v = s.substr(0, r.below(s.size() + 1)); break;
-        case 2: {
-          const size_t n = 1 + r.below(60);
-          for (size_t i = 0; i < n; ++i) s += static_cast<char>('a' + r.below(26));
-          v = s;
-          break;
-        }
-        default: if (other) v = *other; break;
-      }
-      break;
-    }
-    default: break;
-  }
-}
-
-void swapTwo(json& a, Rng& r) {
-  if (a.size() < 2) return;
-  std::swap(a[r.below(a.size())], a[r.below(a.size())]);
+std::string readFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
 }
 
 }  // namespace
 
-extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
-  json table = json::parse(data, data + size, nullptr, false);
-  if (table.is_discarded() || !table.is_object()) return LLVMFuzzerMutate(data, size, maxSize);
-  Rng r(seed);
-  std::vector<json*> leaves, arrays;
-  collect(table, leaves, arrays);
-  if (leaves.empty()) return LLVMFuzzerMutate(data, size, maxSize);
-  const size_t changes = 1 + r.below(3);
-  for (size_t i = 0; i < changes; ++i) {
-    if (r.below(8) == 0 && !arrays.empty()) swapTwo(*arrays[r.below(arrays.size())], r);
-    else mutateLeaf(*leaves[r.below(leaves.size())], leaves, r);
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  std::vector<std::filesystem::path> files;
+  for (auto& e : std::filesystem::directory_iterator(GLOVEMONT_FUZZ_SAVES))
+    if (e.path().extension() == ".json") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  saves.resize(files.size());
+  for (size_t i = 0; i < files.size(); ++i) {
+    Save& s = saves[i];
+    s.text = readFile(files[i]);
+    s.table = json::parse(s.text);
+    if (s.table.dump() != s.text || !gm::fuzz::checkLoad(s.table, std::string_view(s.text)))
+      gm::fuzz::broken(files[i].string() + " is not a sound save in the game's own form");
+    collect(s.table, s);
   }
-  const std::string out = table.dump();
-  if (out.size() > maxSize) return size;
-  std::memcpy(data, out.data(), out.size());
-  return out.size();
+  if (saves.empty()) gm::fuzz::broken("no saves in " GLOVEMONT_FUZZ_SAVES);
+  return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::optional<json> table = gm::fuzz::parsed(data, size);
-  if (!table) return 0;
-  std::optional<std::string> saved = gm::fuzz::checkLoad(*table);
-  if (!saved) return 0;
-  // A save in the game's own form, whatever it holds, is written back unchanged
-  // (the moment of saving aside, which a save takes from the clock).
-  if (std::string(reinterpret_cast<const char*>(data), size) != table->dump()) return 0;
-  json back = json::parse(*saved);
-  for (const char* k : {"actualYear", "actualMonth", "actualDay", "actualHour", "actualMins", "actualSecs"}) {
-    back.erase(k);
-    table->erase(k);
+  Script in(data, size);
+  Save& s = saves[in.take(1) % saves.size()];
+  std::vector<Undo> undo;
+  for (int n = 0; n < 8 && in.more(); ++n) undo.push_back(edit(s, in));
+  gm::fuzz::checkLoad(s.table, std::nullopt, true);
+  for (auto u = undo.rbegin(); u != undo.rend(); ++u) {
+    if (u->table) std::swap((*u->table)[u->i], (*u->table)[u->j]);
+    else if (u->leaf) *u->leaf = std::move(u->old);
   }
-  if (back.dump() != table->dump()) gm::fuzz::broken("an accepted save in the game's own form saves back changed");
   return 0;
 }

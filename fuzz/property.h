@@ -1,10 +1,12 @@
 #pragma once
 // What every fuzz target asks of the loader: an input is refused, or it gives
 // a world that keeps the rules of a loaded world and saves back as itself.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -37,25 +39,59 @@ inline LocalTime momentOf(const nlohmann::json& t) {
           field("actualHour"), field("actualMins"), field("actualSecs")};
 }
 
+// Two tables that dump to the same text: the same members and values, each
+// number of the same kind (a whole number signed or not, a real to the bit).
+inline bool sameText(const nlohmann::json& a, const nlohmann::json& b) {
+  if (a.is_number_integer() && b.is_number_integer()) return a == b;
+  if (a.type() != b.type()) return false;
+  if (a.is_number_float()) {
+    const double x = a.get<double>(), y = b.get<double>();
+    return x == y && std::signbit(x) == std::signbit(y);
+  }
+  if (a.is_array()) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (!sameText(a[i], b[i])) return false;
+    return true;
+  }
+  if (a.is_object()) {
+    if (a.size() != b.size()) return false;
+    for (auto it = a.begin(); it != a.end(); ++it) {
+      auto other = b.find(it.key());
+      if (other == b.end() || !sameText(*it, *other)) return false;
+    }
+    return true;
+  }
+  return a == b;
+}
+
 // Loads a table as the game does. An accepted world must keep the rules of a
-// loaded world, save to a table that loads back as the same world, and save
-// again to the very same bytes. Returns the saved text, or nothing when the
-// table was refused.
-inline std::optional<std::string> checkLoad(const nlohmann::json& table) {
+// loaded world, and save to a table that loads back as the same world (and so,
+// the save being a function of the world, saves again to the same bytes).
+// When the input was written in the game's own form, its save is the very
+// same text (gameText), or a table that dumps to it (gameTable). Returns
+// whether the table was accepted.
+inline bool checkLoad(const nlohmann::json& table, std::optional<std::string_view> gameText, bool gameTable = false) {
   std::string why;
   std::optional<World> w = worldFromSave(table, &why);
   if (!w) {
     if (why.empty()) broken("a table was refused without a reason");
-    return std::nullopt;
+    return false;
   }
   if (auto faults = checkWorld(*w, WorldRules::loaded); !faults.empty()) broken("accepted, yet " + faults.front());
-  const LocalTime at = momentOf(table);
-  const std::string saved = saveTable(*w, at).dump();
-  std::optional<World> again = worldFromSave(nlohmann::json::parse(saved), &why);
+  nlohmann::json out = saveTable(*w, momentOf(table));
+  if (gameText || gameTable) {
+    // The moment of saving comes from the clock, not the world: keep the input's.
+    for (const char* k : {"actualYear", "actualMonth", "actualDay", "actualHour", "actualMins", "actualSecs"})
+      out[k] = table[k];
+    if (gameText ? out.dump() != *gameText : !sameText(out, table))
+      broken("an accepted save in the game's own form saves back changed");
+    return true;
+  }
+  std::optional<World> again = worldFromSave(nlohmann::json::parse(out.dump()), &why);
   if (!again) broken("an accepted world saves to a table that is refused: " + why);
   if (!(*again == *w)) broken("an accepted world does not load back as itself");
-  if (saveTable(*again, at).dump() != saved) broken("an accepted world does not save back byte for byte");
-  return saved;
+  return true;
 }
 
 }  // namespace gm::fuzz

@@ -1,0 +1,160 @@
+#include "app/soak.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include "app/session.h"
+#include "model/save_table.h"
+#include "rules/check_world.h"
+#include "rules/dates.h"
+#include "rules/negotiation.h"
+#include "rules/world_gen.h"
+#include "saves/saves.h"
+
+namespace gm {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double stepMs = 100;
+constexpr double stallMs = 10 * 60 * 1000;  // ten virtual minutes without a new day: the game is stuck
+constexpr const char* offerPrompt = "These are the terms you are being offered for this match:";
+
+std::string dateOf(const World& w) { return w.dayText + " " + dottedDate(w.day, w.month, w.year); }
+
+struct Identity {
+  std::string first, last;
+  int year = 0, month = 0, day = 0;
+  bool operator==(const Identity&) const = default;
+};
+
+std::string fileText(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// What a new game leaves on the hub: the world generated, two of the six
+// rookies signed on terms they accept, the first card booked.
+void newGame(Session& s) {
+  Game& g = s.game;
+  g.world = World{};
+  generateWorld(g.world, g.random, g.clock);
+  for (int r : {95, 98}) signContract(g.world, g.world.rankingSlot[r], ContractOffer{4, 90, "None", 30});
+  calculateInitialCards(g.world, g.random, g.handover);
+}
+
+}  // namespace
+
+SoakReport runSoak(const SoakOptions& o) {
+  const auto started = std::chrono::steady_clock::now();
+  SoakReport rep;
+  rep.seed = o.seed;
+  SessionOptions so;
+  so.dataDir = o.dataDir;
+  so.seed = o.seed;
+  so.nowEpoch = 1700000000;
+  so.autoplay = true;
+  Session s(so);
+  World& w = s.game.world;
+  newGame(s);
+  auto fault = [&](const std::string& text) {
+    if (rep.faults.size() < 50) rep.faults.push_back(dateOf(w) + ": " + text);
+  };
+  if (!s.go("scripts.game")) {
+    fault("the hub cannot be shown");
+    return rep;
+  }
+
+  const int endYear = w.year + o.years;
+  const int endMonth = w.month, endDay = w.day;
+  std::string lastDate = dateOf(w);
+  int lastMonth = w.month, months = 0;
+  int champion = w.rankingSlot[1];
+  std::vector<Identity> ids(totalBoxers + 1);
+  auto identity = [&](int l) {
+    const Boxer& b = w.boxer[l];
+    return Identity{b.FirstName, b.Surname, b.BirthYear, b.BirthMonth, b.BirthDay};
+  };
+  for (int l = 1; l <= totalBoxers; ++l) ids[l] = identity(l);
+  bool nightToday = false, offerShowing = false, wasSaturday = w.dayText == "Saturday";
+  double sinceNewDay = 0;
+
+  // The automatic slot as it stands, copied into the fuzzers' corpus.
+  auto keepForCorpus = [&] {
+    if (o.corpusDir.empty()) return;
+    if (!autoSaveGame(w, s.clock, s.store)) return;
+    std::error_code ec;
+    fs::create_directories(o.corpusDir, ec);
+    fs::copy_file(s.store.pathOf(saveFileName(autoSaveSlot)),
+                  o.corpusDir / ("auto-" + std::to_string(o.seed) + "-" + std::to_string(w.year) + "-" +
+                                 std::to_string(w.month) + "-" + std::to_string(w.day) + ".json"),
+                  fs::copy_options::overwrite_existing, ec);
+  };
+  keepForCorpus();
+
+  auto onNewDay = [&] {
+    ++rep.days;
+    if (wasSaturday) {
+      if (nightToday) ++rep.nights;
+      else ++rep.cancelled;
+    }
+    nightToday = false;
+    wasSaturday = w.dayText == "Saturday";
+    for (int l = 1; l <= totalBoxers; ++l) {
+      Identity now = identity(l);
+      if (!(now == ids[l])) {
+        ++rep.retirements;
+        ids[l] = std::move(now);
+      }
+    }
+    if (w.rankingSlot[1] != champion) {
+      ++rep.champions;
+      champion = w.rankingSlot[1];
+    }
+    if (!o.checkEveryDay) return;
+    for (const std::string& f : checkWorld(w)) fault(f);
+    if (w.month == lastMonth) return;
+    lastMonth = w.month;
+    ++months;
+    // A save to the automatic slot and a validated load give back the same world.
+    if (!autoSaveGame(w, s.clock, s.store)) return fault("the monthly automatic save failed");
+    World loaded;
+    if (!restoreGame(loaded, s.store, autoSaveSlot)) return fault("the monthly automatic save does not load");
+    if (!(loaded == w)) fault("the monthly automatic save loads as another world");
+    const fs::path file = s.store.pathOf(saveFileName(autoSaveSlot));
+    if (saveTable(loaded, s.clock.localTime()).dump() != fileText(file))
+      fault("the loaded world does not save back byte for byte");
+    if (months % o.corpusEvery == 0) keepForCorpus();
+  };
+
+  while (w.year < endYear || (w.year == endYear && (w.month < endMonth || (w.month == endMonth && w.day < endDay)))) {
+    s.wait(stepMs);
+    sinceNewDay += stepMs;
+    const std::string scene = s.scene();
+    if (scene == "scripts.run_card") nightToday = true;
+    if (scene == "scripts.daily_update") {
+      bool shown = false;
+      for (const std::string& t : s.texts()) shown = shown || t == offerPrompt;
+      if (shown && !offerShowing) ++rep.offers;
+      offerShowing = shown;
+    }
+    if (scene == "scripts.game" && dateOf(w) != lastDate) {
+      lastDate = dateOf(w);
+      sinceNewDay = 0;
+      onNewDay();
+    }
+    if (sinceNewDay > stallMs) {
+      fault("no new day for ten minutes of game time, on " + scene);
+      break;
+    }
+  }
+  rep.years = w.year - (endYear - o.years) - ((w.month < endMonth || (w.month == endMonth && w.day < endDay)) ? 1 : 0);
+  rep.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  return rep;
+}
+
+}  // namespace gm

@@ -1,0 +1,69 @@
+// glovemont-soak: plays whole games by the debug auto-play on virtual time and
+// checks the world after every day. Prints one line of figures per seed and
+// every fault found; the exit status is 1 when there was any.
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <SDL.h>
+
+#include "app/soak.h"
+
+namespace fs = std::filesystem;
+
+static int usage() {
+  std::cerr << "usage: glovemont-soak [--years N] [--seeds A,B,...] [--corpus DIR] [--corpus-every MONTHS]\n";
+  return 2;
+}
+
+int main(int argc, char** argv) {
+  int years = 10;
+  std::vector<uint64_t> seeds = {1, 2, 3, 4, 5};
+  fs::path corpus;
+  int corpusEvery = 12;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--years" && i + 1 < argc) {
+      years = std::atoi(argv[++i]);
+    } else if (a == "--seeds" && i + 1 < argc) {
+      seeds.clear();
+      std::stringstream list(argv[++i]);
+      for (std::string n; std::getline(list, n, ',');) seeds.push_back(std::strtoull(n.c_str(), nullptr, 10));
+    } else if (a == "--corpus" && i + 1 < argc) {
+      corpus = argv[++i];
+    } else if (a == "--corpus-every" && i + 1 < argc) {
+      corpusEvery = std::max(1, std::atoi(argv[++i]));
+    } else {
+      return usage();
+    }
+  }
+  if (years < 0 || seeds.empty()) return usage();
+  SDL_Init(0);
+  int faults = 0;
+  for (uint64_t seed : seeds) {
+    char tmpl[] = "/tmp/glovemont-soak-XXXXXX";
+    if (!mkdtemp(tmpl)) return 2;
+    gm::SoakOptions o;
+    o.seed = seed;
+    o.years = years;
+    o.dataDir = tmpl;
+    o.corpusDir = corpus;
+    o.corpusEvery = corpusEvery;
+    const gm::SoakReport r = gm::runSoak(o);
+    std::cout << "seed " << r.seed << ": " << r.years << " years, " << r.days << " days, " << r.nights
+              << " nights fought, " << r.cancelled << " cancelled, " << r.retirements << " retirements, "
+              << r.champions << " title changes, " << r.offers << " offers, " << r.wallSeconds << " s\n";
+    for (const std::string& f : r.faults) std::cout << "  fault: " << f << "\n";
+    std::cout.flush();
+    faults += static_cast<int>(r.faults.size());
+    std::error_code ec;
+    fs::remove_all(tmpl, ec);
+  }
+  SDL_Quit();
+  return faults ? 1 : 0;
+}
