@@ -80,7 +80,14 @@ SoakReport runSoak(const SoakOptions& o) {
     return Identity{b.FirstName, b.Surname, b.BirthYear, b.BirthMonth, b.BirthDay};
   };
   for (int l = 1; l <= totalBoxers; ++l) ids[l] = identity(l);
-  bool nightToday = false, offerShowing = false, wasSaturday = w.dayText == "Saturday";
+  bool offerShowing = false, wasSaturday = w.dayText == "Saturday";
+  // Every bout fought adds one result to each of its boxers' records.
+  auto boutsFought = [&] {
+    long n = 0;
+    for (const Boxer& b : w.boxer) n += b.Wins + b.Losses + b.Draws;
+    return n / 2;
+  };
+  long boutsBefore = boutsFought();
   double sinceNewDay = 0;
 
   // The automatic slot as it stands, copied into the fuzzers' corpus.
@@ -98,11 +105,13 @@ SoakReport runSoak(const SoakOptions& o) {
 
   auto onNewDay = [&] {
     ++rep.days;
+    // Retirements take records away, so a night is told by bouts fought since the day before.
+    const long bouts = boutsFought();
     if (wasSaturday) {
-      if (nightToday) ++rep.nights;
+      if (bouts != boutsBefore) ++rep.nights;
       else ++rep.cancelled;
     }
-    nightToday = false;
+    boutsBefore = bouts;
     wasSaturday = w.dayText == "Saturday";
     for (int l = 1; l <= totalBoxers; ++l) {
       Identity now = identity(l);
@@ -135,7 +144,6 @@ SoakReport runSoak(const SoakOptions& o) {
     s.wait(stepMs);
     sinceNewDay += stepMs;
     const std::string scene = s.scene();
-    if (scene == "scripts.run_card") nightToday = true;
     if (scene == "scripts.daily_update") {
       bool shown = false;
       for (const std::string& t : s.texts()) shown = shown || t == offerPrompt;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <SDL.h>
@@ -65,5 +66,8 @@ int main(int argc, char** argv) {
     fs::remove_all(tmpl, ec);
   }
   SDL_Quit();
+  rusage use{};
+  getrusage(RUSAGE_SELF, &use);
+  std::cout << "peak memory " << use.ru_maxrss / 1024 << " MB, " << faults << " faults\n";
   return faults ? 1 : 0;
 }
