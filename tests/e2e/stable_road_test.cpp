@@ -18,7 +18,6 @@ struct StableRoad : StableScreens {
   int a = 0, b = 0, c = 0;
   void SetUp() override {
     StableScreens::SetUp();
-    standIn({"scripts.post_fight_tasks", "scripts.daily_update"});
     columnSplit = 640;
     a = signRanked(30, 1);
     b = signRanked(33, 2);
@@ -130,19 +129,20 @@ TEST_F(StableRoad, ABoutWithAnotherManagersBoxerBookedSeenAndFought) {
   EXPECT_EQ(textObject(formatBoxerName(world().boxer[c]))->color, textColourRed);
   EXPECT_EQ(textObject(formatBoxerName(world().boxer[o]))->color, textColourBlue);
 
-  // Simulated: the bouts of the night are fought in card order; ours too.
+  // Simulated: the bouts of the night are fought in card order, ours among
+  // them, each followed by its bookkeeping.
   s->tapAt(640, 200);  // the assistant's reminder that a stable boxer fights
   ASSERT_TRUE(s->tap("Sim\nEvent"));
   for (int i = 0; i < 600 && world().boxer[c].History[1].Opponent != nameOf(o); ++i) {
     s->wait(1000);
-    if (s->scene() == "scripts.post_fight_tasks") {
-      // What the bookkeeping does is not this test's; the night goes on.
-      ++handover().matchRunning;
-      s->go("scripts.run_card");
-    }
+    // The bookkeeping after a bout waits for a tap when it has news to show.
+    if (s->scene() == "scripts.post_fight_tasks") s->tapAt(640, 200);
   }
   EXPECT_EQ(world().boxer[c].History[1].Opponent, nameOf(o));
   EXPECT_EQ(world().boxer[o].History[1].Opponent, nameOf(c));
+  s->wait(3000);
+  EXPECT_EQ(world().boxer[c].NextFightOpponent, noBoxer) << "the bout is over and counted";
+  EXPECT_EQ(world().boxer[c].ContractFights, 1);
 }
 
 TEST_F(StableRoad, ABoutBetweenTwoOfThePlayersBoxers) {
