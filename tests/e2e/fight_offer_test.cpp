@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "scripts/daily/fight_offer.h"
-#include "scripts/game_scene.h"
+#include "rules/contracts.h"
 #include "ui/colours.h"
 #include "offer_fixture.h"
 #include "../support/layout.h"
@@ -9,58 +8,22 @@
 namespace gm {
 namespace {
 
-// Hosts the Monday's offers as the daily update does: a background that
-// counts the touches reaching it, the booking on every frame until it is
-// done, then a stand-in for the boxer pass.
-class OfferHost : public GameScene {
- public:
-  using GameScene::GameScene;
-  static inline int backgroundTouches = 0;
-  static inline int boxerPasses = 0;
-  static inline std::vector<std::string> news;
-
-  void create() override {
-    const Rect v = engine().visibleRect();
-    auto& bg = view().addRect(v.x, v.y, v.w, v.h, {0, 0, 0});
-    bg.setAnchor(0, 0);
-    bg.onTouch = [](const TouchEvent& e) {
-      if (e.phase == TouchPhase::Began) ++backgroundTouches;
-      return true;
-    };
-    offers_.build(view(), v);
-    offers_.pushNews = [](const std::string& item) { news.push_back(item); };
-  }
-  void willShow() override {
-    offers_.attach();
-    onFrame([this] {
-      if (done_) return;
-      if (!booked_) booked_ = offers_.book();
-      if (booked_) {
-        ++boxerPasses;
-        done_ = true;
-      }
-    });
-  }
-  void didHide() override { offers_.detach(); }
-
- private:
-  MondayOffers offers_{*this, game};
-  bool booked_ = false, done_ = false;
-};
-
 struct FightOffer : testing::OfferScreens {
   void SetUp() override {
     OfferScreens::SetUp();
-    OfferHost::backgroundTouches = 0;
-    OfferHost::boxerPasses = 0;
-    OfferHost::news.clear();
-    s->engine.scenes().add("tests.offer_host", [this] { return std::make_unique<OfferHost>(s->game); });
     arrangeOffer();
+    // The daily update turns the Sunday into the Monday of the offer.
+    world().dayText = "Sunday";
+    world().day = 12;
   }
   void open() {
-    ASSERT_TRUE(s->go("tests.offer_host"));
+    ASSERT_TRUE(s->go("scripts.daily_update"));
     s->wait(50);
+    ASSERT_EQ(s->scene(), "scripts.daily_update");
   }
+  // Every boxer's energy comes back in the day's boxer pass; the arranged
+  // world has them all at 30, so it tells whether the pass has run.
+  bool boxerPassRan() { return world().boxer[world().rankingSlot[10]].Energy > 30; }
   void toPanel() {
     open();
     ASSERT_TRUE(s->hasText(opening()));
@@ -78,7 +41,7 @@ TEST_F(FightOffer, TheOtherManagerSpeaksFirstThenThePanelShowsTheTerms) {
   open();
   EXPECT_TRUE(s->hasText(opening()));
   EXPECT_FALSE(s->hasText("Reject"));
-  EXPECT_EQ(OfferHost::boxerPasses, 0);
+  EXPECT_FALSE(boxerPassRan());
   tapEmpty();
   const World& w = world();
   for (const std::string& t :
@@ -133,7 +96,7 @@ TEST_F(FightOffer, ACutAboveTheLargestAcceptedIsRefusedAndStaysRedThenTheLargest
   ASSERT_TRUE(s->tap("Negotiate/\nAccept"));
   EXPECT_TRUE(s->hasText(
       "Excellent! You've made a very good deal. I look forward to seeing my boy meet yours in the ring."));
-  EXPECT_EQ(OfferHost::boxerPasses, 0);
+  EXPECT_FALSE(boxerPassRan());
   tapEmpty();  // FightsBooked 0 of 4: no notice
   EXPECT_FALSE(s->hasText("Excellent! You've made a very good deal. I look forward to seeing my boy meet yours in "
                           "the ring."));
@@ -145,12 +108,15 @@ TEST_F(FightOffer, ACutAboveTheLargestAcceptedIsRefusedAndStaysRedThenTheLargest
   EXPECT_EQ(w.boxer[own].NextFightPurse, 37);
   EXPECT_EQ(w.boxer[red].NextFightPurse, 63);
   EXPECT_EQ(w.boxer[own].MatchBooked, 1);
-  EXPECT_EQ(OfferHost::boxerPasses, 0) << "the pass waits for the next frame";
+  EXPECT_FALSE(boxerPassRan()) << "the pass waits for the next frame";
+  EXPECT_EQ(s->scene(), "scripts.daily_update");
   s->wait(20);
-  EXPECT_EQ(OfferHost::boxerPasses, 1);
-  EXPECT_EQ(OfferHost::backgroundTouches, 0);
+  EXPECT_TRUE(boxerPassRan());
+  EXPECT_EQ(handover().eventIndex, 2);
+  EXPECT_EQ(w.cardRun[2], 0);
   tapEmpty();
-  EXPECT_EQ(OfferHost::backgroundTouches, 1) << "with the offer answered the screen is the scene's again";
+  s->wait(20);
+  EXPECT_EQ(s->scene(), "scripts.game") << "with the day done a tap leads back to the hub";
 }
 
 TEST_F(FightOffer, TheOpeningCutIsAlwaysAccepted) {
@@ -205,9 +171,8 @@ TEST_F(FightOffer, RejectDrawsAgainAndMayOfferTheSameBoxer) {
     ASSERT_TRUE(s->hasText(opening()));
     tapEmpty();
   }
-  EXPECT_EQ(OfferHost::boxerPasses, 0);
   s->wait(100);
-  EXPECT_EQ(OfferHost::boxerPasses, 0) << "the day waits for an answer";
+  EXPECT_FALSE(boxerPassRan()) << "the day waits for an answer";
 }
 
 TEST_F(FightOffer, TheComparePanelOpensOverTheOfferAndBackReturnsToIt) {
@@ -251,9 +216,10 @@ TEST_F(FightOffer, TouchesOffTheControlsDoNothingWhileTheOfferWaits) {
     for (float y : {5.f, 250.f, 957.f}) s->tapAt(x, y);
   EXPECT_TRUE(s->hasText("Reject"));
   EXPECT_TRUE(s->hasText("30%"));
-  EXPECT_EQ(OfferHost::backgroundTouches, 0);
+  s->wait(100);
+  EXPECT_EQ(s->scene(), "scripts.daily_update");
   EXPECT_EQ(world().matchesBooked[2], 4);
-  EXPECT_EQ(OfferHost::boxerPasses, 0);
+  EXPECT_FALSE(boxerPassRan());
 }
 
 TEST_F(FightOffer, AutoPlayRejectsEachOfferWithTheTimersOfItsOwnShowings) {
@@ -289,7 +255,7 @@ TEST_F(FightOffer, AutoPlayRejectsEachOfferWithTheTimersOfItsOwnShowings) {
   s->wait(1000);
   EXPECT_TRUE(onDialogue());
   EXPECT_EQ(world().matchesBooked[2], 4);
-  EXPECT_EQ(OfferHost::boxerPasses, 0);
+  EXPECT_FALSE(boxerPassRan());
 }
 
 TEST_F(FightOffer, EveryLayerReadsOnEveryDisplayShape) {
@@ -304,44 +270,122 @@ TEST_F(FightOffer, EveryLayerReadsOnEveryDisplayShape) {
     s->engine.setVisibleRect(v);
     SCOPED_TRACE(v.h);
     world() = base;
-    auto check = [&](const char* layer) {
-      for (auto& f : testing::layoutFaults(s->engine)) ADD_FAILURE() << f << " (" << layer << ")";
+    // Each layer covers the screen whole; only its own layout is seen.
+    auto layerOf = [&](const std::string& text) {
+      const DisplayObject* layer = nullptr;
+      walk(s->engine.root(), [&](const DisplayObject& o) {
+        auto t = dynamic_cast<const Text*>(&o);
+        if (t && t->shownOnScreen() && t->text() == text) layer = o.parent();
+      });
+      return layer;
+    };
+    auto check = [&](const char* layer, const std::string& text) {
+      const DisplayObject* top = layerOf(text);
+      ASSERT_NE(top, nullptr) << layer;
+      for (auto& f : testing::layoutFaults(s->engine, *top)) ADD_FAILURE() << f << " (" << layer << ")";
     };
     auto checkDialogue = [&](const char* layer) {
       for (auto& f : testing::dialogueLayoutFaults(s->engine)) ADD_FAILURE() << f << " (" << layer << ")";
-    };
-    // The compare panel covers the offer's panel whole; only its own layout is seen.
-    auto checkCompare = [&] {
-      Group* beneath = nullptr;
-      walk(s->engine.root(), [&](const DisplayObject& o) {
-        auto t = dynamic_cast<const Text*>(&o);
-        if (t && t->text() == "These are the terms you are being offered for this match:") beneath = o.parent();
-      });
-      ASSERT_NE(beneath, nullptr);
-      beneath->visible = false;
-      check("compare");
-      beneath->visible = true;
     };
     s->go("scripts.game");
     s->wait(20);
     open();
     checkDialogue("manager");
     tapEmpty();
-    check("panel");
+    check("panel", "These are the terms you are being offered for this match:");
     ASSERT_TRUE(s->tap("Compare\nBoxers"));
-    checkCompare();
+    check("compare", "- Chin -");
     ASSERT_TRUE(s->tap("Back"));
     step(+10, 8);
     ASSERT_TRUE(s->tap("Negotiate/\nAccept"));
     tapEmpty();
     ASSERT_TRUE(s->hasText("100%"));
-    check("panel, refused");
+    check("panel, refused", "These are the terms you are being offered for this match:");
     step(-10, 9);
     ASSERT_TRUE(s->tap("Negotiate/\nAccept"));
     tapEmpty();
     checkDialogue("notice");
     tapEmpty();
   }
+}
+
+TEST_F(FightOffer, ATuesdayBooksNothing) {
+  world().dayText = "Monday";
+  world().day = 13;
+  world().matchesBooked[2] = 0;
+  for (int b = 6; b <= 10; ++b) world().redFighter[b] = world().blueFighter[b] = noBoxer;
+  open();
+  EXPECT_EQ(world().dayText, "Tuesday");
+  EXPECT_FALSE(s->hasText(opening()));
+  EXPECT_EQ(world().matchesBooked[2], 0);
+  EXPECT_EQ(world().redFighter[6], noBoxer);
+  EXPECT_TRUE(boxerPassRan()) << "the pass ran in the first frame";
+}
+
+TEST_F(FightOffer, AutoPlayRejectsTheOfferAndTheDayGoesOn) {
+  s->game.debugAutoPlay = true;
+  open();
+  ASSERT_TRUE(s->hasText(opening()));
+  // Rejected again and again, the offer comes back for the only pair there is;
+  // a world that leaves one more pair lets the day end.
+  world().boxer[world().rankingSlot[70]].Energy = 100;
+  world().boxer[world().rankingSlot[71]].Energy = 100;
+  int offers = 0;
+  for (int i = 0; i < 60 && s->scene() == "scripts.daily_update"; ++i) {
+    offers += s->hasText(opening()) ? 1 : 0;
+    s->wait(500);
+  }
+  EXPECT_EQ(s->scene(), "scripts.game");
+  EXPECT_GT(offers, 0);
+  EXPECT_EQ(world().boxer[own].MatchBooked, 0) << "every offer rejected";
+  EXPECT_EQ(world().matchesBooked[2], 5);
+}
+
+// Weeks of auto-play from a new game whose player has three free boxers in
+// the middle of the ranking: every offer is rejected and the days go on.
+struct AutoPlayWeeks : testing::WorldScreens {
+  SessionOptions options() {
+    SessionOptions o = WorldScreens::options();
+    o.autoplay = true;
+    return o;
+  }
+};
+
+TEST_F(AutoPlayWeeks, EveryOfferIsRejectedAndTheGameNeverStops) {
+  s = std::make_unique<Session>(options());
+  ASSERT_TRUE(s->game.debugAutoPlay);
+  World& w = world();
+  generateWorld(w, s->game.random, s->game.clock);
+  Handover h;
+  calculateInitialCards(w, s->game.random, h);
+  int place = 0;
+  for (int r : {40, 48, 56}) {
+    Boxer& b = w.boxer[w.rankingSlot[r]];
+    if (b.MatchBooked) continue;
+    b.PlayerStable = 1;
+    startContract(b, ContractTerms{4, 40, 40, "None"});
+    w.player.stableFighter[++place] = b.LicenseNo;
+  }
+  w.player.stableFighters = place;
+  ASSERT_GT(place, 0);
+  ASSERT_TRUE(s->go("scripts.game"));
+  int offers = 0;
+  bool onOffer = false;
+  const int startDay = w.day;
+  for (int i = 0; i < 1200; ++i) {  // ten minutes of virtual time
+    s->wait(500);
+    bool now = false;
+    for (const std::string& t : s->texts()) now = now || t.rfind("How do you feel about a match between", 0) == 0;
+    if (now && !onOffer) ++offers;
+    onOffer = now;
+    for (int p = 1; p <= place; ++p) {
+      const Boxer& b = w.boxer[w.player.stableFighter[p]];
+      ASSERT_EQ(b.MatchBooked, 0) << "an offer was accepted on " << w.dayText << " " << w.day << "." << w.month;
+    }
+  }
+  const int days = (w.month - 4) * 30 + w.day - startDay;
+  EXPECT_GT(days, 21) << "several weeks played";
+  EXPECT_GT(offers, 0) << "and offers made";
 }
 
 }  // namespace

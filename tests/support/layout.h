@@ -13,7 +13,9 @@ namespace gm::testing {
 // A text may stand on an image drawn before it when that image, or one drawn
 // between them, holds the whole text: a panel that covers what lies beneath.
 // Empty when all is well; one line per fault otherwise.
-inline std::vector<std::string> layoutFaults(Engine& engine) {
+// The second form looks only at what lies under `within` (a full-screen layer
+// that hides the screen beneath it).
+inline std::vector<std::string> layoutFaults(Engine& engine, const DisplayObject& within) {
   struct Item {
     const DisplayObject* o;
     Rect r;
@@ -23,7 +25,7 @@ inline std::vector<std::string> layoutFaults(Engine& engine) {
   };
   std::vector<Item> items;
   const Rect v = engine.visibleRect();
-  walk(engine.root(), [&](const DisplayObject& o) {
+  walk(within, [&](const DisplayObject& o) {
     if (!o.shownOnScreen()) return;
     if (auto t = dynamic_cast<const Text*>(&o)) {
       if (!t->text().empty()) items.push_back({&o, o.bounds(), "text \"" + t->text() + "\"", true});
@@ -61,6 +63,8 @@ inline std::vector<std::string> layoutFaults(Engine& engine) {
   }
   return faults;
 }
+
+inline std::vector<std::string> layoutFaults(Engine& engine) { return layoutFaults(engine, engine.root()); }
 
 // The same for a dialogue, whose art is stacked by design: only the faults of
 // its texts against the visible area and against other texts count.

@@ -14,13 +14,13 @@ constexpr double autoPlayPauseMs = 1000;
 void DailyUpdateScene::create() {
   // The date line shows the day before the step until the step has run.
   newsflash_.emplace(view(), game.world, engine().visibleRect(), "images/ralo_daily_update_bkgnd.jpg");
+  offers_.build(view(), engine().visibleRect());
+  offers_.pushNews = [this](const std::string& item) { newsflash_->pushNewsflash(item); };
 }
 
 void DailyUpdateScene::willShow() {
   dayDone = false;
   eventBooked = false;
-  offerOpen = false;
-  noOpponentCount = 1;
 
   World& w = game.world;
   if (w.dayText == "Saturday" && game.handover.eventCancelled) cancelEvent(w, game.handover, news_);
@@ -35,11 +35,13 @@ void DailyUpdateScene::willShow() {
     if (e.phase == TouchPhase::Began && dayDone) go("scripts.game");
     return true;
   };
+  offers_.attach();
   driver_ = onFrame([this] { driveDay(); });
 }
 
 void DailyUpdateScene::didHide() {
   newsflash_->background().onTouch = nullptr;
+  offers_.detach();
   cancel(driver_);
 }
 
@@ -63,7 +65,7 @@ void DailyUpdateScene::driveDay() {
   }
 }
 
-void DailyUpdateScene::bookMonday() { eventBooked = true; }
+void DailyUpdateScene::bookMonday() { eventBooked = offers_.book(); }
 
 void DailyUpdateScene::showNews() {
   for (const std::string& item : news_) newsflash_->pushNewsflash(item);

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "rules/news.h"
+#include "scripts/daily/fight_offer.h"
 #include "scripts/game_scene.h"
 #include "ui/newsflash.h"
 
@@ -31,11 +32,12 @@ class DailyUpdateScene : public GameScene {
   // The day's state, reset when the scene is about to show.
   bool dayDone = false;
   bool eventBooked = false;  // the day's booking has nothing left to do
-  bool offerOpen = false;    // a fight offer waits for the player's answer
-  int noOpponentCount = 1;
 
   std::optional<NewsflashPanel> newsflash_;
   News news_;
+  // The Monday's booking with its offers to the player (its own state: the
+  // open offer and the count of failed draws).
+  MondayOffers offers_{*this, game};
 
  private:
   TimerId driver_ = 0;
