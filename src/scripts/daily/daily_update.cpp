@@ -21,6 +21,8 @@ void DailyUpdateScene::create() {
 void DailyUpdateScene::willShow() {
   dayDone = false;
   eventBooked = false;
+  offerOpen = false;
+  noOpponentCount = 1;
 
   World& w = game.world;
   if (w.dayText == "Saturday" && game.handover.eventCancelled) cancelEvent(w, game.handover, news_);
@@ -65,7 +67,11 @@ void DailyUpdateScene::driveDay() {
   }
 }
 
-void DailyUpdateScene::bookMonday() { eventBooked = offers_.book(); }
+void DailyUpdateScene::bookMonday() {
+  eventBooked = offers_.book();
+  offerOpen = offers_.offerOpen();
+  noOpponentCount = offers_.booking().noOpponentCount();
+}
 
 void DailyUpdateScene::showNews() {
   for (const std::string& item : news_) newsflash_->pushNewsflash(item);
