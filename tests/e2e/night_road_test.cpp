@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "night_fixture.h"
+#include "ui/date_line.h"
 
 namespace gm::testing {
 namespace {
@@ -110,6 +112,45 @@ TEST_F(NightRoad, ABoutAfterAnUpsetThatNightIsSnapshotWithTheRankingAfterIt) {
     moved += (red0 >= 10 && red0 <= 89) + (blue0 >= 10 && blue0 <= 89);
   }
   EXPECT_GT(moved, 0);
+}
+
+TEST_F(NightRoad, FromTheHubsSaturdayThroughTheNightToTheSunday) {
+  for (bool attend : {false, true}) {
+    SCOPED_TRACE(attend ? "attended" : "simulated");
+    setUpNight(attend ? 78 : 77);
+    signToPlayer(blue(2));  // the reminder first
+    const World before = world();
+    toHub();
+    ASSERT_TRUE(s_->tap("Advance\nGame"));
+    ASSERT_EQ(s_->scene(), "scripts.pre_event_card");
+    s_->tapAt(640, 400);  // away with the reminder
+    if (attend) {
+      ASSERT_TRUE(s_->tap("Attend\nEvent"));
+      ASSERT_EQ(s_->scene(), "scripts.show_inter_ad_event");
+      s_->wait(200);
+      s_->engine.event([&] { s_->ads.send(true, "failed"); });
+      s_->wait(100);
+    } else {
+      ASSERT_TRUE(s_->tap("Sim\nEvent"));
+    }
+    const Road road = playOn();
+    ASSERT_EQ(road.back(), "scripts.daily_update");
+    const auto visits = [&](const char* scene) { return std::count(road.begin(), road.end(), scene); };
+    EXPECT_EQ(visits("scripts.tale_of_tape"), attend ? 5 : 0);
+    EXPECT_EQ(visits("scripts.match_results"), attend ? 5 : 0);
+    EXPECT_EQ(visits("scripts.run_match"), 5);
+    EXPECT_EQ(visits("scripts.post_fight_tasks"), 5);
+    s_->wait(100);
+    // One shift, and the daily update turns the Saturday into the Sunday.
+    EXPECT_EQ(world().worldEvent[1], before.worldEvent[2]);
+    EXPECT_EQ(world().dayText, "Sunday");
+    EXPECT_EQ(world().day, before.day + 1);
+    EXPECT_TRUE(s_->hasText(dateLineText(world())));
+    EXPECT_FALSE(handover().eventCancelled);
+    s_->tapAt(640, 481);
+    s_->wait(50);
+    EXPECT_EQ(s_->scene(), "scripts.game");
+  }
 }
 
 }  // namespace
