@@ -4,7 +4,7 @@
 
 namespace gm {
 
-HouseAd houseAd() { return {"images/house_ad.png", "Glovemont - the heavyweight management game"}; }
+HouseAd houseAd() { return {"images/house_ad.png", "images/house_banner.png"}; }
 
 void Game::onAdEvent(const AdEvent& e) {
   handover.adState = "null";

@@ -67,10 +67,9 @@ void HouseAdService::showBanner() {
   Group& g = engine_.systemLayer().addGroup();
   banner_ = &g;
   const Rect v = engine_.visibleRect();
-  auto& bar = g.addRect(kCanvasWidth / 2, v.y, 640, 50, {0.83f, 0.63f, 0.09f});
-  bar.setAnchor(0.5f, 0);
-  auto& t = g.addText(ad_.bannerText, kCanvasWidth / 2, v.y + 25, 22, 0, Align::Center);
-  t.setColor(0.06f, 0.1f, 0.2f);
+  auto& banner = g.addImage(ad_.bannerImage);
+  banner.setAnchor(0.5f, 0);
+  banner.setPosition(kCanvasWidth / 2, v.y);
   emit(false, "bannerLoaded");
 }
 

@@ -30,10 +30,11 @@ class AdService {
 // Our own house advertisements: a full-screen interstitial for the game itself
 // after a short simulated load, and a banner along the top. Events arrive on
 // the engine's timers, between frames, like a network service's would.
-// What a house advertisement shows: the interstitial's image and the banner's line.
+// What a house advertisement shows: the interstitial's image and the banner's,
+// each a finished piece.
 struct HouseAd {
   std::string image;
-  std::string bannerText;
+  std::string bannerImage;
 };
 
 class HouseAdService : public AdService {

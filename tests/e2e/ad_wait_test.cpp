@@ -262,5 +262,30 @@ TEST_F(HouseAds, ARequestWhenOneIsAlreadyLoadedReportsItAgain) {
   EXPECT_EQ(game.handover.adState, "loaded");
 }
 
+// The banner is one finished image filling its band along the top edge,
+// there on every display shape, and gone again when the hub hides it.
+TEST_F(HouseAds, TheBannerIsOneImageAlongTheTopEdge) {
+  for (Rect v : {Rect{0, 1, 1280, 960}, Rect{0, 121, 1280, 720}, Rect{0, 185.5f, 1280, 591}}) {
+    engine.setVisibleRect(v);
+    ads.showBanner();
+    std::vector<const Image*> images;
+    int texts = 0;
+    walk(engine.systemLayer(), [&](const DisplayObject& o) {
+      if (auto i = dynamic_cast<const Image*>(&o)) images.push_back(i);
+      texts += dynamic_cast<const Text*>(&o) != nullptr;
+    });
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_TRUE(images[0]->loaded()) << images[0]->path();
+    const Rect b = images[0]->bounds();
+    EXPECT_FLOAT_EQ(b.y, v.y);
+    EXPECT_FLOAT_EQ(b.x + b.w / 2, 640);
+    EXPECT_GE(b.w, 640);
+    EXPECT_EQ(texts, 0);
+    ads.hideBanner();
+    EXPECT_TRUE(engine.systemLayer().children().empty());
+  }
+  EXPECT_TRUE(engine.images().missing().empty());
+}
+
 }  // namespace
 }  // namespace gm::testing

@@ -192,8 +192,10 @@ void RunMatchScene::buildCornerPanel(const Rect& v) {
 
   // The values' red, orange and green read on a dark card, not on the canvas.
   const float cardTop = at(v, 196), step = at(v, 50) - at(v, 0);
-  auto& card = g.addRect(kMidX - 430, cardTop, 860, step * 4 + 12, {0.06f, 0.1f, 0.2f}, 0.92f);
+  auto& card = g.addImage("images/ralo_corner_card.png");
+  card.setSize(860, step * 4 + 12);
   card.setAnchor(0, 0);
+  card.setPosition(kMidX - 430, cardTop);
   const char* labels[4] = {"Energy:", "Bruising:", "Cuts:", "KO:"};
   for (int i = 0; i < 4; ++i) {
     const float y = cardTop + 6 + step * (i + 0.5f);
@@ -206,7 +208,8 @@ void RunMatchScene::buildCornerPanel(const Rect& v) {
 
   const char* actions[4] = {"Water\nBottle", "Face\nSponge", "Treat\nBruising", "Treat\nCut"};
   for (int i = 0; i < 4; ++i)
-    cornerButtons_.push_back(addCommandButton(g, actions[i], kMidX + (i - 1.5f) * 270, at(v, 490), i + 1, 200));
+    // Close enough together that the outer two stand inside the ropes.
+    cornerButtons_.push_back(addCommandButton(g, actions[i], kMidX + (i - 1.5f) * 255, at(v, 490), i + 1, 200));
   returnToFight_ = addButton(g, "images/button_115x80.png", "Return to\nFight", kMidX, at(v, 630), 22, 105, 1);
 }
 
