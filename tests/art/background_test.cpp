@@ -8,6 +8,9 @@
 
 #include <unistd.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "app/session.h"
 #include "engine/geometry.h"
 #include "engine/sdl/paths.h"
@@ -166,6 +169,36 @@ TEST_F(Backgrounds, ABusyBackgroundIsCaught) {
   EXPECT_NE(all.find("stands on busy art"), std::string::npos) << all;
   // The buttons' own art stays calm under their labels.
   EXPECT_EQ(all.find("text \"Back\""), std::string::npos) << all;
+}
+
+// The dialogue panel reaches the right edge of every display shape, and is
+// opaque wherever its text may stand, so the figure behind never shows through.
+TEST_F(Backgrounds, TheDialoguePanelIsOpaqueAndSpansTheScreen) {
+  for (const Shape& shape : kShapes) {
+    Session& g = gameInProgress(shape);
+    ASSERT_TRUE(g.go("scripts.intro"));
+    g.wait(50);
+    const Image* panel = nullptr;
+    walk(g.engine.root(), [&](const DisplayObject& o) {
+      if (auto i = dynamic_cast<const Image*>(&o); i && i->path() == "images/dialogue_bkgnd.png") panel = i;
+    });
+    ASSERT_NE(panel, nullptr);
+    const Rect v = g.engine.visibleRect(), b = panel->bounds();
+    EXPECT_LE(b.x, v.x) << shape.name;
+    EXPECT_GE(b.right(), v.right()) << shape.name;
+  }
+  SDL_Surface* loaded = IMG_Load((defaultAssetDir() / "images" / "dialogue_bkgnd.png").c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* p = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(p, nullptr);
+  int seeThrough = 0;
+  // Right of the rounded left end, below the rim, to the foot of the panel's face.
+  for (int y = 4; y < 324; ++y)
+    for (int x = 30; x < p->w; ++x)
+      seeThrough += (static_cast<const uint32_t*>(p->pixels)[y * (p->pitch / 4) + x] >> 24) != 0xff;
+  SDL_FreeSurface(p);
+  EXPECT_EQ(seeThrough, 0);
 }
 
 }  // namespace
