@@ -214,6 +214,22 @@ TEST_F(PostFight, NoBoutOfTheNightIsSkippedOrCountedTwice) {
   }
 }
 
+TEST_F(PostFight, ABoutSlotWithoutTwoBoxersIsSaidOnStderrAndTheNightGoesOn) {
+  Session& s = setUp();
+  world().blueFighter[4] = noBoxer;
+  const World before = world();
+  handover().matchRunning = 4;
+  ::testing::internal::CaptureStderr();
+  ASSERT_TRUE(s.go("scripts.post_fight_tasks"));
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("bout slot 4"), std::string::npos) << err;
+  EXPECT_TRUE(world() == before);
+  EXPECT_TRUE(s.texts().empty());
+  s.wait(1050);
+  EXPECT_EQ(s.scene(), "scripts.run_card");
+  EXPECT_EQ(handover().matchRunning, 5);
+}
+
 TEST_F(PostFight, NewsFitsEveryDisplayShape) {
   Session& s = setUp();
   for (Rect v : {Rect{0, 0, 1280, 962}, Rect{0, 121, 1280, 720}, Rect{0, 54.5f, 1280, 853}}) {
