@@ -126,6 +126,8 @@ TEST_F(DailyUpdate, ASaturdayWithAnEmptyCornerCancelsTheEventFirst) {
       if (l != noBoxer) card.push_back(l);
   const EventDate second = w.worldEvent[2];
   toHub();
+  s.game.handover.eventCancelled = true;  // as the tap below sets it
+  const News expected = expectedDay();
   ASSERT_TRUE(s.tap("Advance\nGame"));
   s.wait(20);
   ASSERT_EQ(s.scene(), "scripts.daily_update");
@@ -138,12 +140,11 @@ TEST_F(DailyUpdate, ASaturdayWithAnEmptyCornerCancelsTheEventFirst) {
     EXPECT_EQ(w.boxer[l].MatchBooked, 0) << l;
     EXPECT_EQ(w.boxer[l].NextFightOpponent, noBoxer) << l;
   }
-  const auto shown = newsShown();
-  ASSERT_FALSE(shown.empty());
-  if (shown.size() < 9) {
-    EXPECT_EQ(shown.front(),
-              "Last night's boxing event was unfortunately cancelled due to an administrative error by the promoter.");
-  }
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(expected.front(),
+            "Last night's boxing event was unfortunately cancelled due to an administrative error by the promoter.")
+      << "the day's oldest line";
+  EXPECT_EQ(newsShown(), lastNine(expected));
   EXPECT_TRUE(fileExists(3)) << "the hub wrote the automatic slot first";
 }
 
