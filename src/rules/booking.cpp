@@ -68,62 +68,90 @@ void releaseRed(World& w, int b, int red) {
   w.blueFighter[b] = noBoxer;
 }
 
-BoutDraw drawBout(World& w, Random& rng, int e, int b, const BookingRules& rules, int red, int failed) {
-  long draws = 0;
-  BoutDraw out;
+// The draws of one bout slot share a bound, kept here.
+struct SlotDraws {
+  long made = 0;
+  bool exhausted() { return ++made > maxDrawsPerBout; }
+};
+
+// Draws licences until one qualifies as the red boxer of slot b, who is then
+// marked booked. Gives noBoxer only when the bound is reached.
+int drawRedCorner(World& w, Random& rng, int b, const BookingRules& rules, SlotDraws& draws) {
   for (;;) {
-    while (!isBoxer(red)) {
-      if (++draws > maxDrawsPerBout) {
-        releaseRed(w, b, noBoxer);
-        return out;
-      }
-      const int l = rng.range(1, totalBoxers);
-      w.redFighter[b] = l;
-      rederive(w, l, b, true, rules);
-      if (eligible(w.boxer[l], w.boxer[l].MatchBooked, rules)) {
-        w.boxer[l].MatchBooked = 1;
-        red = l;
-        failed = 0;
-      }
+    if (draws.exhausted()) return noBoxer;
+    const int l = rng.range(1, totalBoxers);
+    w.redFighter[b] = l;
+    rederive(w, l, b, true, rules);
+    if (eligible(w.boxer[l], w.boxer[l].MatchBooked, rules)) {
+      w.boxer[l].MatchBooked = 1;
+      return l;
     }
-    const RankWindow win = opponentRankWindow(w.boxer[red]);
-    while (failed < opponentDrawsPerRed) {
-      if (++draws > maxDrawsPerBout) {
-        releaseRed(w, b, red);
-        return out;
-      }
-      const int c = w.rankingSlot[rng.range(win.lo, win.hi)];
-      if (!isBoxer(c)) {
-        ++failed;
-        continue;
-      }
-      w.blueFighter[b] = c;
-      rederive(w, c, b, false, rules);
-      const Boxer& cand = w.boxer[c];
-      const int share = purseShareByRankGap(cand.Ranking - w.boxer[red].Ranking);
-      if (offerable(cand, cand.MatchBooked, rules)) {
+  }
+}
+
+enum class BlueCorner { Decided, Dropped, OutOfDraws };
+
+// Draws opponents for `red` from his window until the bout is written or
+// offered (`out` says which), or his ninth failed draw drops him.
+BlueCorner drawBlueCorner(World& w, Random& rng, int e, int b, const BookingRules& rules, int red, int& failed,
+                          SlotDraws& draws, BoutDraw& out) {
+  const RankWindow win = opponentRankWindow(w.boxer[red]);
+  while (failed < opponentDrawsPerRed) {
+    if (draws.exhausted()) return BlueCorner::OutOfDraws;
+    const int c = w.rankingSlot[rng.range(win.lo, win.hi)];
+    if (!isBoxer(c)) {
+      ++failed;
+      continue;
+    }
+    w.blueFighter[b] = c;
+    rederive(w, c, b, false, rules);
+    const Boxer& cand = w.boxer[c];
+    const int share = purseShareByRankGap(cand.Ranking - w.boxer[red].Ranking);
+    const bool offer = offerable(cand, cand.MatchBooked, rules);
+    if (offer || eligible(cand, cand.MatchBooked, rules)) {
+      if (offer) {
         out.outcome = BoutDraw::Outcome::Offer;
-        out.red = red;
-        out.blue = c;
-        out.redShare = share;
-        out.failedDraws = failed;
-        return out;
-      }
-      if (eligible(cand, cand.MatchBooked, rules)) {
+      } else {
         w.boxer[c].MatchBooked = 1;
         completeComputerBout(w, e, b, red, c, share, rules.record);
         out.outcome = BoutDraw::Outcome::Booked;
-        out.red = red;
-        out.blue = c;
-        out.redShare = share;
-        out.failedDraws = failed;
+      }
+      out.red = red;
+      out.blue = c;
+      out.redShare = share;
+      out.failedDraws = failed;
+      return BlueCorner::Decided;
+    }
+    ++failed;
+  }
+  return BlueCorner::Dropped;
+}
+
+// The draws of slot b, from a red boxer already standing in it (with his
+// failed draws so far) or from a new one; both as loops, bounded.
+BoutDraw drawBout(World& w, Random& rng, int e, int b, const BookingRules& rules, int red, int failed) {
+  SlotDraws draws;
+  BoutDraw out;
+  for (;;) {
+    if (!isBoxer(red)) {
+      red = drawRedCorner(w, rng, b, rules, draws);
+      failed = 0;
+      if (!isBoxer(red)) {
+        releaseRed(w, b, noBoxer);
         return out;
       }
-      ++failed;
     }
-    releaseRed(w, b, red);
-    red = noBoxer;
-    failed = 0;
+    switch (drawBlueCorner(w, rng, e, b, rules, red, failed, draws, out)) {
+      case BlueCorner::Decided:
+        return out;
+      case BlueCorner::OutOfDraws:
+        releaseRed(w, b, red);
+        return out;
+      case BlueCorner::Dropped:
+        releaseRed(w, b, red);
+        red = noBoxer;
+        break;
+    }
   }
 }
 

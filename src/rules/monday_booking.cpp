@@ -32,6 +32,17 @@ void settle(const World& w, MondayBooking& m, const BoutDraw& d, News& news) {
   }
 }
 
+// The accepted offer written into its slot: the player's cut for his boxer
+// in the blue corner, the rest for the other manager's boxer.
+void writeMondayBooking(World& w, MondayBooking& m, const BoutDraw& offer, News& news) {
+  w.boxer[offer.blue].MatchBooked = 1;
+  completeComputerBout(w, mondayEvent, m.matchBooking, offer.red, offer.blue, 100 - m.blueShare,
+                       mondayRules().record);
+  BoutDraw booked = offer;
+  booked.outcome = BoutDraw::Outcome::Booked;
+  settle(w, m, booked, news);
+}
+
 }  // namespace
 
 void announceTitleBout(const World& w, int slot, int e, News& news) {
@@ -69,12 +80,7 @@ void closeFightOffer(World& w, Random& rng, Handover& h, MondayBooking& m, News&
   const BoutDraw offer = m.offer;
   m.offer = {};
   if (accepted) {
-    w.boxer[offer.blue].MatchBooked = 1;
-    completeComputerBout(w, mondayEvent, m.matchBooking, offer.red, offer.blue, 100 - m.blueShare,
-                         mondayRules().record);
-    BoutDraw booked = offer;
-    booked.outcome = BoutDraw::Outcome::Booked;
-    settle(w, m, booked, news);
+    writeMondayBooking(w, m, offer, news);
   } else {
     settle(w, m, resumeComputerBout(w, rng, mondayEvent, m.matchBooking, mondayRules(), offer), news);
   }
