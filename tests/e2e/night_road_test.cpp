@@ -150,7 +150,47 @@ TEST_F(NightRoad, FromTheHubsSaturdayThroughTheNightToTheSunday) {
     s_->tapAt(640, 481);
     s_->wait(50);
     EXPECT_EQ(s_->scene(), "scripts.game");
+    // The calendar: the new fifth event, empty, five weeks after the night.
+    ASSERT_TRUE(s_->tap("Event\nCalendar"));
+    ASSERT_EQ(s_->scene(), "scripts.show_calendar");
+    EXPECT_TRUE(s_->hasText("Saturday 23.5.2015"));
+    EXPECT_TRUE(s_->hasText("0/5"));
+    EXPECT_TRUE(s_->hasText("- - -\nv\n- - -"));
   }
+}
+
+// The game plays itself: every day from the hub, every Saturday's night
+// simulated, every offer declined, for eight Saturdays and more.
+TEST_F(NightRoad, AutoPlayRunsSaturdayAfterSaturdayWithoutATouch) {
+  setUpNight(91, true);
+  World& w = world();
+  // Back to the Sunday a new game starts on, one of the rookies signed.
+  w.day = 12, w.month = 4, w.year = 2015, w.dayText = "Sunday";
+  signToPlayer(ranked(97));
+  toHub();
+  int nights = 0, saturdays = 0, bouts = 0;
+  std::string last = s_->scene(), lastDay = w.dayText;
+  double since = s_->engine.nowMs(), longest = 0;
+  while (bouts < 5 * 8 && s_->engine.nowMs() < 1200 * 1000.0) {
+    s_->wait(50);
+    if (w.dayText != lastDay) {
+      lastDay = w.dayText;
+      saturdays += lastDay == "Saturday";
+    }
+    if (s_->scene() == last) {
+      longest = std::max(longest, s_->engine.nowMs() - since);
+      continue;
+    }
+    last = s_->scene(), since = s_->engine.nowMs();
+    // The card opens and hands over to the driver at once; the night's first
+    // bout waits a second on the driver.
+    nights += last == "scripts.run_card" && handover().matchRunning == 1;
+    bouts += last == "scripts.post_fight_tasks";
+  }
+  EXPECT_GE(nights, 8);
+  EXPECT_GE(saturdays, 8);
+  EXPECT_EQ(bouts, 5 * nights);  // every night whole
+  EXPECT_LT(longest, 60000) << "a scene waited a whole minute";
 }
 
 }  // namespace
