@@ -95,9 +95,11 @@ TextBlockPtr TextLayout::layout(const std::string& fontName, int size, int wrapW
                                     const std::string& text) {
   auto key = std::make_tuple(fontName, size, wrapWidth, static_cast<int>(align), text);
   if (auto it = blocks_.find(key); it != blocks_.end()) return it->second;
-  // Texts that change while shown (clocks, commentary) would pile up: drop
-  // the blocks no text box holds any more.
-  if (blocks_.size() > 2000) std::erase_if(blocks_, [](auto& kv) { return kv.second.use_count() == 1; });
+  // Texts that change while shown (clocks, commentary, every day's news)
+  // would pile up: drop the blocks no text box holds any more. Each block is a
+  // whole rendered surface, so a few hundred kept is plenty; two thousand kept
+  // a long game above 160 MB.
+  if (blocks_.size() > 256) std::erase_if(blocks_, [](auto& kv) { return kv.second.use_count() == 1; });
   auto made = std::make_shared<TextBlock>();
   TextBlock& b = *made;
   TTF_Font* f = font(fontName, size);
