@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -139,6 +140,35 @@ TEST_F(Backgrounds, TheFightsPanelsAreCalmBehindTheirTexts) {
     for (int i = 0; i < 20000 && !cornerShown() && g.scene() == "scripts.run_match"; ++i) g.wait(50);
     ASSERT_TRUE(cornerShown());
     expectCalm(std::string("the corner at ") + shape.name);
+  }
+}
+
+// Screens whose texts change with the game: each in the state that shows the
+// texts the plain walk does not (the stable choice's hint before any signing,
+// the statistics card reached from the stable).
+TEST_F(Backgrounds, ScreensInTheirOtherStatesAreCalmBehindTheirTexts) {
+  struct State {
+    const char* scene;
+    const char* what;
+    std::function<void(Game&)> set;
+  };
+  const State states[] = {
+      {"scripts.stable_choice", "before any signing",
+       [](Game& g) {
+         for (int p = 1; p <= 3; ++p) g.world.player.stableFighter[p] = noBoxer;
+         g.world.player.stableFighters = 0;
+       }},
+      {"scripts.show_stats", "from the stable", [](Game& g) { g.handover.previousScreen = "showStable"; }},
+      {"scripts.display_rankings", "on the last page", [](Game& g) { g.handover.pageStart = 91; }},
+  };
+  for (const Shape& shape : kShapes) {
+    for (const State& st : states) {
+      Session& g = gameInProgress(shape);
+      st.set(g.game);
+      ASSERT_TRUE(g.go(st.scene)) << st.scene;
+      g.wait(200);
+      expectCalm(std::string(st.scene) + " " + st.what + " at " + shape.name);
+    }
   }
 }
 
