@@ -79,10 +79,14 @@ TEST_F(OpponentChoice, RowsShowRankNameAndRecordAndTheBoxerBeingBooked) {
 
 TEST_F(OpponentChoice, BookedBoxersAreGreyedWithoutAButtonAndStaleFlagsCleared) {
   // 33 stands in the opening bout of the first event, 47 in the main event of
-  // the fifth; 35 and 44 are flagged but stand in no bout slot.
+  // the fifth; 35 and 44 are flagged but stand in no bout slot; 38 stands in a
+  // bout slot unflagged, and a flag of 0 is never examined.
   world().redFighter[1] = ranked(33).LicenseNo;
   world().blueFighter[25] = ranked(47).LicenseNo;
+  world().redFighter[13] = ranked(38).LicenseNo;
   for (int r : {33, 47, 35, 44}) ranked(r).MatchBooked = 1;
+  ranked(38).MatchBooked = 0;
+  handover().bookIndex = 77;
   open(40);
   const Color grey{0.5f, 0.5f, 0.5f};
   for (int r : {33, 47}) {
@@ -91,7 +95,7 @@ TEST_F(OpponentChoice, BookedBoxersAreGreyedWithoutAButtonAndStaleFlagsCleared) 
     EXPECT_EQ(textObject(std::to_string(r) + ".")->color, grey) << r;
     EXPECT_EQ(ranked(r).MatchBooked, 1) << r;
   }
-  for (int r : {35, 44}) {
+  for (int r : {35, 44, 38}) {
     EXPECT_TRUE(buttonOnLineOf(nameOf(r), "Book\nMatch")) << r;
     EXPECT_EQ(textObject(nameOf(r))->color, textColourWhite) << r;
   }
@@ -99,6 +103,9 @@ TEST_F(OpponentChoice, BookedBoxersAreGreyedWithoutAButtonAndStaleFlagsCleared) 
   ASSERT_TRUE(s->tap("Back"));
   EXPECT_EQ(s->scene(), "scripts.show_stable");
   for (int r : {35, 44}) EXPECT_EQ(ranked(r).MatchBooked, 0) << "a cleared flag stays cleared: " << r;
+  EXPECT_EQ(ranked(38).MatchBooked, 0) << "a flag of 0 is never raised";
+  EXPECT_EQ(handover().statsIndex, 40) << "\"Back\" writes nothing";
+  EXPECT_EQ(handover().bookIndex, 77) << "\"Back\" writes nothing";
 }
 
 TEST_F(OpponentChoice, AStableBoxerLeadsToTheOwnBoutAnyoneElseToTheOtherManager) {

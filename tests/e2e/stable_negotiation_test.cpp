@@ -281,6 +281,7 @@ TEST_F(BoutNegotiation, CompareAndCancelChangeNothing) {
   ASSERT_TRUE(s->tap("Cancel"));
   EXPECT_EQ(s->scene(), "scripts.stable_book_match");
   EXPECT_EQ(handover().statsIndex, 20);
+  EXPECT_EQ(handover().bookIndex, 25);
   EXPECT_EQ(world(), before);
 }
 
