@@ -139,6 +139,14 @@ TEST_F(PostFight, SevenNewsItemsShowTogetherTheTitleLastAndWaitForATap) {
   enterAfter(5, red(5).Ranking == 1 ? 2 : 1, "KO");
   const std::vector<std::string> lines = newsLines();
   ASSERT_EQ(lines.size(), 7u);
+  // Oldest at the top: the six records in the order they are tested, then the title.
+  const std::string winner = challenger.FirstName + " " + challenger.Surname;
+  const std::string loser = champion.FirstName + " " + champion.Surname;
+  const std::string starts[] = {"With a total of 1 wins, " + winner, "With a total of 1 defeats, " + loser,
+                                "By taking part in 1 fights without suffering a single defeat, " + winner,
+                                "By taking part in 1 fights without achieving a single win, " + loser,
+                                "By winning 1 fights in a row, " + winner, "By losing 1 fights in a row, " + loser};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(lines[i].rfind(starts[i], 0), 0u) << lines[i];
   EXPECT_EQ(lines.back(), crowned) << "the newest item, at the bottom";
   EXPECT_TRUE(s.hasText(dateLineText(world())));
   EXPECT_EQ(challenger.Ranking, 1);

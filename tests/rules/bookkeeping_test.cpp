@@ -70,6 +70,49 @@ TEST_F(ApplyBoutResult, DrawCountsForBothAndEndsEveryStreak) {
   }
 }
 
+// Any result but 1 or 2 is a draw in every step, whatever winType came with it:
+// no knockout counted, no ranking move, the title kept and the player's draw.
+TEST_F(ApplyBoutResult, EveryResultButARedOrBlueWinIsADrawThroughout) {
+  struct Case {
+    int matchWinner;
+    const char* winType;
+  } cases[] = {{0, "Pts"}, {0, "KO"}, {0, "TKO"}, {0, "Cut"}, {3, "KO"}, {-1, "Pts"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.matchWinner) + " " + c.winType);
+    BoutWorld f;
+    f.holdAllRecords();
+    f.book(9, 1, 5);  // the champion in the blue corner against an outside challenger
+    f.b(9).PlayerStable = 1;
+    f.b(9).PromiseTitleShot = "World";
+    for (int l : {9, 1}) {
+      Boxer& x = f.b(l);
+      x.Wins = 3, x.Losses = 2, x.KOs = 2, x.KOLosses = 1, x.WinStreak = 2, x.LossStreak = 0, x.EmotionRecord = 3;
+    }
+    f.fight(c.matchWinner, c.winType, 5);
+    for (int l : {9, 1}) {
+      const Boxer& x = f.b(l);
+      EXPECT_EQ(x.Draws, 1) << l;
+      EXPECT_EQ(x.Wins, 3) << l;
+      EXPECT_EQ(x.Losses, 2) << l;
+      EXPECT_EQ(x.KOs, 2) << l;
+      EXPECT_EQ(x.KOLosses, 1) << l;
+      EXPECT_EQ(x.WinStreak, 0) << l;
+      EXPECT_EQ(x.EmotionRecord, 3) << l;
+      EXPECT_EQ(x.Ranking, l) << l;
+    }
+    EXPECT_EQ(f.b(1).History[1].Note, "Title Retained");
+    EXPECT_EQ(f.b(9).History[1].Note, "Title Challenge Failed");
+    EXPECT_EQ(f.b(9).ContractTitle, "World");
+    const Player& p = f.w.player;
+    EXPECT_EQ(p.TotalDraws, 1);
+    EXPECT_EQ(p.TotalWins + p.TotalLosses + p.TotalKOs, 0);
+    EXPECT_EQ(p.WorldTitleChallenges, 1);
+    EXPECT_EQ(p.WorldChallengeSuccess, 0);
+    ASSERT_EQ(f.news.size(), 1u);
+    EXPECT_NE(f.news[0].find("as the match ended in a draw."), std::string::npos) << f.news[0];
+  }
+}
+
 TEST_F(ApplyBoutResult, StreakMoraleStaysOnItsScaleAndOverallFollows) {
   // winner's streak and morale before, loser's streak and morale before, and both after
   struct Case {

@@ -206,6 +206,46 @@ TEST_F(WorldRecords, DrawTestsOnlyTheUnbeatenAndWinlessRecordsRedFirst) {
   EXPECT_NE(news[3].find("4 fights without achieving a single win, First30 Sur30"), std::string::npos);
 }
 
+// A draw tests red, then blue, against the mark red may just have set: blue
+// takes it only with a strictly better value, so red keeps a tie.
+TEST_F(WorldRecords, InADrawRedKeepsATieAndBlueNeedsABetterValue) {
+  struct Case {
+    int entry;
+    int blueAhead;  // blue's value after the bout less red's
+    const char* holder;
+    int record;
+    size_t announcements;
+  } cases[] = {
+      {3, 0, "First20 Sur20", 5, 1}, {3, 1, "First30 Sur30", 6, 2}, {3, -1, "First20 Sur20", 5, 1},
+      {4, 0, "First20 Sur20", 5, 1}, {4, 1, "First30 Sur30", 6, 2}, {4, -1, "First20 Sur20", 5, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("record " + std::to_string(c.entry) + ", blue ahead by " + std::to_string(c.blueAhead));
+    BoutWorld f;
+    f.holdAllRecords();
+    f.w.worldRecord[c.entry] = WorldRecord{"Old Timer", 4, 7, 2015, 4, 0, 0, 0};
+    f.book(20, 30);
+    f.b(20).Draws = 4;  // 5 after the draw: unbeaten and winless alike
+    f.b(30).Draws = 4 + c.blueAhead;
+    f.b(20).EmotionRecord = f.b(30).EmotionRecord = 3;
+    f.fight(0, "Pts");
+    const WorldRecord& r = f.w.worldRecord[c.entry];
+    EXPECT_EQ(r.holder, c.holder);
+    EXPECT_EQ(r.record, c.record);
+    ASSERT_EQ(f.news.size(), c.announcements);
+    EXPECT_NE(f.news[0].find(" 5 fights without"), std::string::npos) << f.news[0];
+    EXPECT_NE(f.news[0].find("First20 Sur20 has broken"), std::string::npos) << f.news[0];
+    EXPECT_NE(f.news[0].find("since 4.7.2015!"), std::string::npos) << f.news[0];
+    if (c.announcements == 2) {
+      EXPECT_NE(f.news[1].find(" 6 fights without"), std::string::npos) << f.news[1];
+      EXPECT_NE(f.news[1].find("since 18.4.2015!"), std::string::npos) << "red's mark of tonight";
+    }
+    const int step = c.entry == 3 ? 1 : -1;
+    EXPECT_EQ(f.b(20).EmotionRecord, 3 + step);
+    EXPECT_EQ(f.b(30).EmotionRecord, c.announcements == 2 ? 3 + step : 3);
+  }
+}
+
 TEST_F(WorldRecords, HolderWhoImprovesHisOwnRecordBreaksItAgain) {
   holdAllRecords();
   w.worldRecord[1] = WorldRecord{"First20 Sur20", 11, 4, 2015, 7, 0, 0, 0};
