@@ -21,6 +21,7 @@ std::string joined(const std::vector<std::string>& faults) {
 // real scenes: every day's world keeps its rules, and every monthly save
 // loads back as the same world.
 TEST(Soak, TwoGameYearsOverTwoSeeds) {
+  int offers = 0, retirements = 0;
   for (uint64_t seed : {11u, 12u}) {
     SCOPED_TRACE(seed);
     SoakOptions o;
@@ -34,8 +35,12 @@ TEST(Soak, TwoGameYearsOverTwoSeeds) {
     EXPECT_EQ(r.years, 2);
     EXPECT_GE(r.days, 730);
     EXPECT_EQ(r.nights + r.cancelled, r.days / 7) << "every Saturday (from a Sunday on) has its night or its cancellation";
-    EXPECT_GT(r.nights, 0);
+    EXPECT_GT(r.nights, r.cancelled * 10) << "nearly every Saturday's card is full";
+    offers += r.offers;
+    retirements += r.retirements;
   }
+  EXPECT_GT(offers, 0) << "the player's free boxers are offered bouts";
+  EXPECT_GT(retirements, 0);
 }
 
 }  // namespace
