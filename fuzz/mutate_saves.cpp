@@ -143,6 +143,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     s.table = json::parse(s.text);
     if (s.table.dump() != s.text || !gm::fuzz::checkLoad(s.table, std::string_view(s.text)))
       gm::fuzz::broken(files[i].string() + " is not a sound save in the game's own form");
+    // They were written in play, so they keep every rule of play, not only the loaded world's.
+    if (auto faults = gm::checkWorld(*gm::worldFromSave(s.table)); !faults.empty())
+      gm::fuzz::broken(files[i].string() + ": " + faults.front());
     collect(s.table, s);
   }
   if (saves.empty()) gm::fuzz::broken("no saves in " GLOVEMONT_FUZZ_SAVES);

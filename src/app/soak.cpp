@@ -80,14 +80,20 @@ SoakReport runSoak(const SoakOptions& o) {
     return Identity{b.FirstName, b.Surname, b.BirthYear, b.BirthMonth, b.BirthDay};
   };
   for (int l = 1; l <= totalBoxers; ++l) ids[l] = identity(l);
-  bool offerShowing = false, wasSaturday = w.dayText == "Saturday";
-  // Every bout fought adds one result to each of its boxers' records.
-  auto boutsFought = [&] {
-    long n = 0;
-    for (const Boxer& b : w.boxer) n += b.Wins + b.Losses + b.Draws;
-    return n / 2;
+  bool offerShowing = false;
+  // A Saturday's card as the hub left it: its boxers and their results then.
+  // The night was fought when any of them (not retired since) has more.
+  std::vector<std::pair<int, int>> card;
+  auto results = [&](int l) { return w.boxer[l].Wins + w.boxer[l].Losses + w.boxer[l].Draws; };
+  auto takeCard = [&] {
+    card.clear();
+    if (w.dayText != "Saturday") return;
+    for (int s = firstBoutSlot(1); s <= lastBoutSlot(1); ++s)
+      for (int l : {w.redFighter[s], w.blueFighter[s]})
+        if (isBoxer(l)) card.emplace_back(l, results(l));
   };
-  long boutsBefore = boutsFought();
+  takeCard();
+  bool wasSaturday = w.dayText == "Saturday";
   double sinceNewDay = 0;
 
   // The automatic slot as it stands, copied into the fuzzers' corpus.
@@ -105,21 +111,19 @@ SoakReport runSoak(const SoakOptions& o) {
 
   auto onNewDay = [&] {
     ++rep.days;
-    // Retirements take records away, so a night is told by bouts fought since the day before.
-    const long bouts = boutsFought();
-    if (wasSaturday) {
-      if (bouts != boutsBefore) ++rep.nights;
-      else ++rep.cancelled;
-    }
-    boutsBefore = bouts;
-    wasSaturday = w.dayText == "Saturday";
+    bool fought = false;
     for (int l = 1; l <= totalBoxers; ++l) {
       Identity now = identity(l);
       if (!(now == ids[l])) {
         ++rep.retirements;
         ids[l] = std::move(now);
+        continue;
       }
+      for (auto& [boxer, before] : card) fought = fought || (boxer == l && results(l) > before);
     }
+    if (wasSaturday) ++(fought ? rep.nights : rep.cancelled);
+    wasSaturday = w.dayText == "Saturday";
+    takeCard();
     if (w.rankingSlot[1] != champion) {
       ++rep.champions;
       champion = w.rankingSlot[1];
