@@ -568,6 +568,41 @@ TEST_F(NightScreens, CalendarListsTheFiveEventsWithTheirCountsAndMainEvents) {
   EXPECT_NE(text(mainName(red(5)) + "\nv\n" + mainName(blue(5))), nullptr);
   EXPECT_NE(text(name(red(20)) + "\nv\n" + name(blue(20))), nullptr);
   EXPECT_EQ(s_->buttons().size(), 6u);
+
+  // Each event's count, main event and "Show Card" stand on its own date's line.
+  const std::string empty = "- - -\nv\n- - -";
+  struct Row {
+    const char* count;
+    std::string mainEvent;
+  };
+  const Row rows[] = {{"5/5", mainName(red(5)) + "\nv\n" + mainName(blue(5))},
+                      {"0/5", empty},
+                      {"3/5", empty},
+                      {"5/5", name(red(20)) + "\nv\n" + name(blue(20))},
+                      {"0/5", empty}};
+  auto onLine = [&](float y) {
+    std::vector<std::string> out;
+    walk(s_->engine.root(), [&](const DisplayObject& o) {
+      auto t = dynamic_cast<const Text*>(&o);
+      if (t && t->shownOnScreen() && std::abs(t->bounds().y + t->bounds().h / 2 - y) < 2) out.push_back(t->text());
+    });
+    return out;
+  };
+  for (int e = 1; e <= 5; ++e) {
+    SCOPED_TRACE(e);
+    // The lowest text of the date: on a Saturday the date line reads like event 1's date.
+    Rect d{};
+    walk(s_->engine.root(), [&](const DisplayObject& o) {
+      auto t = dynamic_cast<const Text*>(&o);
+      if (t && t->shownOnScreen() && t->text() == formatEventDate(world(), e, " ") && t->bounds().y > d.y)
+        d = t->bounds();
+    });
+    const std::vector<std::string> line = onLine(d.y + d.h / 2);
+    const Row& r = rows[e - 1];
+    EXPECT_EQ(std::count(line.begin(), line.end(), r.count), 1);
+    EXPECT_EQ(std::count(line.begin(), line.end(), r.mainEvent), 1);
+    EXPECT_EQ(std::count(line.begin(), line.end(), "Show Card"), 1);
+  }
 }
 
 TEST_F(NightScreens, CalendarMarksTheChampionInEitherCornerOfAFullCard) {
@@ -683,6 +718,22 @@ TEST_F(NightScreens, ReadableOnEveryDisplayShape) {
         for (auto& f : layoutFaults(s_->engine)) ADD_FAILURE() << f << " (" << scene << ", bout " << bout << ", " << v.h << ")";
       }
     }
+  }
+}
+
+TEST_F(NightScreens, StableReminderReadableOnEveryDisplayShape) {
+  signToPlayer(red(3));
+  for (Rect v : {Rect{0, 0, 1280, 962}, Rect{0, 121, 1280, 720}, Rect{0, 54.5f, 1280, 853}}) {
+    SCOPED_TRACE(v.h);
+    s_->engine.setVisibleRect(v);
+    show("scripts.pre_event_card");
+    const Text* said = text(kReminder);
+    ASSERT_NE(said, nullptr);
+    // Its art is stacked by design: only its text against the visible area and its own pieces.
+    for (auto& f : layoutFaults(s_->engine, *said->parent()))
+      if (f.rfind("text", 0) == 0 && f.find(" image ") == std::string::npos) ADD_FAILURE() << f;
+    const Rect t = said->bounds();
+    EXPECT_TRUE(t.x >= v.x && t.right() <= v.right() && t.y >= v.y && t.bottom() <= v.bottom());
   }
 }
 

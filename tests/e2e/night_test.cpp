@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,41 @@ TEST_F(Night, RefusedCardGoesToTheDailyUpdateWithoutAFight) {
   EXPECT_TRUE(handover().eventCancelled);  // the daily update calls it off
   s_->wait(1500);
   EXPECT_EQ(world(), before);
+}
+
+TEST_F(Night, RefusedCardIsCalledOffWithOneLineAndTheNextDayFollows) {
+  struct Case {
+    int slot;
+    bool red;
+  };
+  for (Case c : {Case{1, true}, Case{4, false}, Case{5, true}}) {
+    SCOPED_TRACE(std::to_string(c.slot) + (c.red ? " red" : " blue"));
+    setUpNight();
+    (c.red ? world().redFighter : world().blueFighter)[c.slot] = noBoxer;
+    std::vector<int> onCard;
+    for (int slot = 1; slot <= boutsPerEvent; ++slot)
+      for (int l : {world().redFighter[slot], world().blueFighter[slot]})
+        if (isBoxer(l)) onCard.push_back(l);
+    const World before = world();
+    show("scripts.pre_event_card");
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(s_->tap("Sim\nEvent"));
+    s_->wait(50);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("bout slot " + std::to_string(c.slot) + " has an empty corner"), std::string::npos) << err;
+    // The real daily update: the event called off, its boxers free, one shift, the Sunday.
+    EXPECT_EQ(s_->scene(), "scripts.daily_update");
+    EXPECT_FALSE(handover().eventCancelled);
+    EXPECT_EQ(world().worldEvent[1], before.worldEvent[2]);
+    EXPECT_EQ(world().dayText, "Sunday");
+    for (int l : onCard) {
+      EXPECT_EQ(world().boxer[l].MatchBooked, 0) << l;
+      EXPECT_EQ(world().boxer[l].Wins + world().boxer[l].Losses + world().boxer[l].Draws,
+                before.boxer[l].Wins + before.boxer[l].Losses + before.boxer[l].Draws)
+          << l;
+    }
+  }
 }
 
 }  // namespace
