@@ -122,6 +122,7 @@ SoakReport runSoak(const SoakOptions& o) {
       for (auto& [boxer, before] : card) fought = fought || (boxer == l && results(l) > before);
     }
     if (wasSaturday) ++(fought ? rep.nights : rep.cancelled);
+    if (wasSaturday && !fought && card.size() == 2 * boutsPerEvent) fault("Saturday's full card was not fought");
     wasSaturday = w.dayText == "Saturday";
     takeCard();
     if (w.rankingSlot[1] != champion) {
