@@ -242,6 +242,19 @@ std::vector<std::string> checkWorld(const World& w, WorldRules rules) {
   checkStablePlaces(w, f, play);
   if (!play) return out;
   checkNextFights(w, at, f);
+  // Full cards stand in card order, so the champion's bout is a main event;
+  // and the computer books only the first two events, the player the rest.
+  const int champ = w.rankingSlot[1];
+  if (isBoxer(champ) && at.slot[champ]) {
+    const int s = at.slot[champ], e = (s - 1) / boutsPerEvent + 1;
+    if (w.matchesBooked[e] == boutsPerEvent && s != lastBoutSlot(e))
+      f.add("the champion's bout stands in bout slot " + std::to_string(s) + ", not the main event of its full card");
+  }
+  for (int s = firstBoutSlot(3); s <= totalBoutSlots; ++s) {
+    const int red = w.redFighter[s], blue = w.blueFighter[s];
+    if (isBoxer(red) && isBoxer(blue) && w.boxer[red].PlayerStable != 1 && w.boxer[blue].PlayerStable != 1)
+      f.add("bout slot " + std::to_string(s) + " holds a bout without the player's boxer");
+  }
   checkBoxers(w, f);
   checkManager(w, f);
   return out;

@@ -90,6 +90,18 @@ TEST(CheckWorld, EachBrokenRuleIsNamed) {
       {"overall morale", [](World& w) { w.boxer[9].EmotionStable = 0; }, "boxer[9] has EmotionOverall 6", false},
       {"contracts", [](World& w) { w.boxersOnContract = 84; }, "boxersOnContract is 84 but 85", false},
       {"manager", [](World& w) { w.player.TotalFights = 1; }, "do not add up to his 1 fights", false},
+      {"card order", [](World& w) {
+         // The opening bout's red boxer made champion in the place of the real one.
+         const int opener = w.redFighter[1], champ = w.rankingSlot[1], r = w.boxer[opener].Ranking;
+         std::swap(w.rankingSlot[1], w.rankingSlot[r]);
+         w.boxer[opener].Ranking = 1, w.boxer[champ].Ranking = r;
+       }, "not the main event", false},
+      {"late computer bout", [](World& w) {
+         w.redFighter[11] = w.redFighter[1], w.blueFighter[11] = w.blueFighter[1];
+         w.redFighter[1] = w.redFighter[5], w.blueFighter[1] = w.blueFighter[5];
+         w.redFighter[5] = w.blueFighter[5] = noBoxer;
+         w.matchesBooked[1] = 4, w.matchesBooked[3] = 1;
+       }, "bout slot 11 holds a bout without the player's boxer", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
