@@ -32,7 +32,7 @@ World fullSchedule(bool freeStableBoxer) {
     if (!freeStableBoxer || e != 3) {
       int r = 80;
       while (w.boxer[w.rankingSlot[r]].MatchBooked == 1) ++r;
-      completeComputerBout(w, e, firstBoutSlot(e), own, w.rankingSlot[r], 40, {});
+      writeBout(w, e, firstBoutSlot(e), own, w.rankingSlot[r], 40, {});
     }
     for (int b = nextFreeBoutSlot(w, e); b <= lastBoutSlot(e); ++b) bookComputerBout(w, rng, e, b, rules);
   }

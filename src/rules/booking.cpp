@@ -112,8 +112,7 @@ BlueCorner drawBlueCorner(World& w, Random& rng, int e, int b, const BookingRule
       if (offer) {
         out.outcome = BoutDraw::Outcome::Offer;
       } else {
-        w.boxer[c].MatchBooked = 1;
-        completeComputerBout(w, e, b, red, c, share, rules.record);
+        writeBout(w, e, b, red, c, share, rules.record);
         out.outcome = BoutDraw::Outcome::Booked;
       }
       out.red = red;
@@ -187,7 +186,7 @@ BoutDraw resumeComputerBout(World& w, Random& rng, int e, int b, const BookingRu
   return drawBout(w, rng, e, b, rules, rejected.red, rejected.failedDraws + 1);
 }
 
-void completeComputerBout(World& w, int e, int b, int red, int blue, int redShare, const RecordRules& rules) {
+void writeBout(World& w, int e, int b, int red, int blue, int redShare, const RecordRules& rules) {
   w.boxer[red].MatchBooked = 1;
   w.boxer[blue].MatchBooked = 1;
   w.redFighter[b] = red;

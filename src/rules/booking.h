@@ -76,9 +76,11 @@ BoutDraw bookComputerBout(World& w, Random& rng, int e, int b, const BookingRule
 // with the same red boxer (a new one after the ninth failure).
 BoutDraw resumeComputerBout(World& w, Random& rng, int e, int b, const BookingRules& rules, const BoutDraw& rejected);
 
-// Writes a drawn (or accepted) bout: blue into the slot, both recorded with
-// red's share and the rest for blue, and the event's count raised.
-void completeComputerBout(World& w, int e, int b, int red, int blue, int redShare, const RecordRules& rules);
+// Writes one bout into bout slot b of event slot e, whoever booked it (the
+// computer's draw, an accepted offer, the player's own booking): both marked
+// booked and in their corners, both recorded with red's share and the rest
+// for blue, and the event's count raised.
+void writeBout(World& w, int e, int b, int red, int blue, int redShare, const RecordRules& rules);
 
 // What one booking writes into boxer x, fighting y for share s in event slot e.
 void recordBooking(World& w, int x, int y, int s, int e, const RecordRules& rules = {});

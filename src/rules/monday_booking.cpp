@@ -35,9 +35,7 @@ void settle(const World& w, MondayBooking& m, const BoutDraw& d, News& news) {
 // The accepted offer written into its slot: the player's cut for his boxer
 // in the blue corner, the rest for the other manager's boxer.
 void writeMondayBooking(World& w, MondayBooking& m, const BoutDraw& offer, News& news) {
-  w.boxer[offer.blue].MatchBooked = 1;
-  completeComputerBout(w, mondayEvent, m.matchBooking, offer.red, offer.blue, 100 - m.blueShare,
-                       mondayRules().record);
+  writeBout(w, mondayEvent, m.matchBooking, offer.red, offer.blue, 100 - m.blueShare, mondayRules().record);
   BoutDraw booked = offer;
   booked.outcome = BoutDraw::Outcome::Booked;
   settle(w, m, booked, news);

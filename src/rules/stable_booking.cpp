@@ -90,7 +90,7 @@ int bookPlayersBout(World& w, int own, int opponent, int cut, int e, PlayerBout 
     return 0;
   }
   const int b = nextFreeBoutSlot(w, e);
-  completeComputerBout(w, e, b, own, opponent, cut, playerBookingRules(kind));
+  writeBout(w, e, b, own, opponent, cut, playerBookingRules(kind));
   return b;
 }
 

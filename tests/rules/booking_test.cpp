@@ -276,7 +276,7 @@ TEST(BookComputerBout, MondayOffersThePlayersBoxerAndResumesAfterARefusal) {
     ASSERT_EQ(d.outcome, BoutDraw::Outcome::Offer);
     ASSERT_LT(d.failedDraws, opponentDrawsPerRed);
   }
-  completeComputerBout(w, 2, 6, d.red, d.blue, d.redShare, rules.record);
+  writeBout(w, 2, 6, d.red, d.blue, d.redShare, rules.record);
   EXPECT_EQ(w.blueFighter[6], 42);
   EXPECT_EQ(w.boxer[42].MatchBooked, 1);
   EXPECT_EQ(w.boxer[42].NextFightPurse, 30);

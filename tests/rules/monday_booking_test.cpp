@@ -66,7 +66,7 @@ TEST(MondayBooking, SeededMondaysFillTheCardAfterThePlayersOwnBouts) {
     std::set<std::pair<int, int>> ownBouts;
     for (int i = 0; i < own; ++i) {
       const int red = w.player.stableFighter[i + 1], blue = w.rankingSlot[60 + i];
-      completeComputerBout(w, 2, 6 + i, red, blue, 40, {});
+      writeBout(w, 2, 6 + i, red, blue, 40, {});
       ownBouts.insert({red, blue});
     }
     const World before = w;

@@ -178,13 +178,13 @@ void roughen(testing::NewGame& g, uint64_t seed) {
   // The player's first boxer booked into event slot 4.
   if (w.player.stableFighters > 0) {
     const int own = w.player.stableFighter[1];
-    if (w.boxer[own].MatchBooked == 0) completeComputerBout(w, 4, 16, own, freeBoxer(60), 40, {});
+    if (w.boxer[own].MatchBooked == 0) writeBout(w, 4, 16, own, freeBoxer(60), 40, {});
   }
   const int ownInTwo = static_cast<int>(seed % 3);
   for (int i = 0; i < ownInTwo; ++i) {
     const int red = freeBoxer(20 + 10 * i);
     w.boxer[red].MatchBooked = 1;
-    completeComputerBout(w, 2, 6 + i, red, freeBoxer(50 + 10 * i), 40, {});
+    writeBout(w, 2, 6 + i, red, freeBoxer(50 + 10 * i), 40, {});
   }
 }
 
