@@ -4,19 +4,13 @@
 #include "model/bout.h"
 #include "model/world.h"
 #include "rules/bookkeeping.h"
+#include "rules/bout_history.h"
 #include "rules/news.h"
 #include "new_world.h"
 
 namespace {
 
 using namespace gm;
-
-// The snapshot the card driver takes before bout `slot`.
-BoutSnapshot snapshotOf(const World& w, int slot) {
-  const Boxer& red = w.boxer[w.redFighter[slot]];
-  const Boxer& blue = w.boxer[w.blueFighter[slot]];
-  return {red.FirstName, red.Surname, blue.FirstName, blue.Surname, red.Ranking, blue.Ranking};
-}
 
 // The bookkeeping of `nights` nights of the first card's bouts `first`..`last`
 // with seeded outcomes, on one world that keeps every consequence: records,
@@ -34,7 +28,7 @@ void bookkeeping(benchmark::State& state, int first, int last) {
       r.winType = r.matchWinner == 0 ? "Pts" : types[rng.range(0, 3)];
       news.clear();
       resetFightConditions(w, slot);
-      applyBoutResult(w, slot, r, snapshotOf(w, slot), news);
+      applyBoutResult(w, slot, r, boutSnapshot(w, slot), news);
       benchmark::DoNotOptimize(news.data());
     }
   }

@@ -38,4 +38,10 @@ void pushBoutHistory(Boxer& red, Boxer& blue, BoutResult& r, int day, int month,
 
 bool isWorldTitleFight(const Boxer& red, const Boxer& blue) { return red.Ranking == 1 || blue.Ranking == 1; }
 
+BoutSnapshot boutSnapshot(const World& w, int slot) {
+  const Boxer& red = w.boxer[w.redFighter[slot]];
+  const Boxer& blue = w.boxer[w.blueFighter[slot]];
+  return BoutSnapshot{red.FirstName, red.Surname, blue.FirstName, blue.Surname, red.Ranking, blue.Ranking};
+}
+
 }  // namespace gm

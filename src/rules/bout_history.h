@@ -1,5 +1,6 @@
 #pragma once
 #include "model/bout.h"
+#include "model/world.h"
 
 namespace gm {
 
@@ -10,5 +11,8 @@ void pushBoutHistory(Boxer& red, Boxer& blue, BoutResult& result, int day, int m
 
 // Either boxer is the world champion right now.
 bool isWorldTitleFight(const Boxer& red, const Boxer& blue);
+
+// The two boxers of bout slot `slot` as they stand now, taken before the bout.
+BoutSnapshot boutSnapshot(const World& w, int slot);
 
 }  // namespace gm

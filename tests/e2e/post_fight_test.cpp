@@ -32,8 +32,7 @@ class PostFight : public ShellTest {
   // What the card driver writes before bout `slot`.
   void snapshot(int slot) {
     handover().matchRunning = slot;
-    handover().snapshot = BoutSnapshot{red(slot).FirstName, red(slot).Surname, blue(slot).FirstName,
-                                       blue(slot).Surname, red(slot).Ranking, blue(slot).Ranking};
+    handover().snapshot = boutSnapshot(world(), slot);
   }
 
   // Bout `slot` fought unseen, up to the moment the fight leaves.

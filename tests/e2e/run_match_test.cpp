@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/bout_history.h"
 #include "rules/contracts.h"
 #include "scripts/fight/fight_facts.h"
 #include "../support/layout.h"
@@ -45,12 +46,7 @@ class RunMatch : public ShellTest {
   // What the card driver and the tale of the tape leave before the fight.
   void enter(bool watchFight, bool attendEvent = true) {
     Handover& h = s_->game.handover;
-    h.snapshot.redFirstName = red().FirstName;
-    h.snapshot.redSurname = red().Surname;
-    h.snapshot.blueFirstName = blue().FirstName;
-    h.snapshot.blueSurname = blue().Surname;
-    h.snapshot.redRank = red().Ranking;
-    h.snapshot.blueRank = blue().Ranking;
+    h.snapshot = boutSnapshot(s_->game.world, 1);
     h.matchRunning = 1;
     h.watchFight = watchFight;
     h.attendEvent = attendEvent;

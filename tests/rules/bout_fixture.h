@@ -67,8 +67,7 @@ struct BoutWorld {
       x.NextFightMonth = 4;
       x.NextFightYear = 2015;
     }
-    snapshot = BoutSnapshot{b(red).FirstName, b(red).Surname, b(blue).FirstName, b(blue).Surname, b(red).Ranking,
-                            b(blue).Ranking};
+    snapshot = boutSnapshot(w, slot);
   }
 
   // The fight's end as the fight engine leaves it, then the bookkeeping.

@@ -4,6 +4,7 @@
 #include "model/save_table.h"
 #include "rules/bookkeeping.h"
 #include "rules/booking.h"
+#include "rules/bout_history.h"
 #include "rules/calendar.h"
 #include "rules/check_world.h"
 #include "rules/monday_booking.h"
@@ -21,7 +22,7 @@ void fightNight(testing::NewGame& g, News& news) {
   for (int slot = 1; slot <= 5; ++slot) {
     Boxer& red = w.boxer[w.redFighter[slot]];
     Boxer& blue = w.boxer[w.blueFighter[slot]];
-    const BoutSnapshot snapshot{red.FirstName, red.Surname, blue.FirstName, blue.Surname, red.Ranking, blue.Ranking};
+    const BoutSnapshot snapshot = boutSnapshot(w, slot);
     BoutResult r;
     r.matchWinner = g.rng.range(0, 2);
     r.winType = r.matchWinner == 0 ? "Pts" : types[g.rng.range(0, 3)];

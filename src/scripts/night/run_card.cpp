@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "rules/bout_history.h"
 #include "rules/schedule.h"
 #include "scripts/night/tonight.h"
 
@@ -11,12 +12,6 @@ namespace gm {
 namespace {
 constexpr double kPauseMs = 1000;  // before an unseen fight and before the daily update
 }  // namespace
-
-BoutSnapshot boutSnapshot(const World& w, int slot) {
-  const Boxer& red = w.boxer[w.redFighter[slot]];
-  const Boxer& blue = w.boxer[w.blueFighter[slot]];
-  return BoutSnapshot{red.FirstName, red.Surname, blue.FirstName, blue.Surname, red.Ranking, blue.Ranking};
-}
 
 NightPlan planNextBout(const World& w, Handover& h) {
   if (h.matchRunning > boutsPerEvent) return {NightStep::CloseNight, ""};

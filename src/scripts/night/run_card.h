@@ -7,9 +7,6 @@
 
 namespace gm {
 
-// The two boxers of bout slot `slot` as they stand now.
-BoutSnapshot boutSnapshot(const World& w, int slot);
-
 // Where the card driver sends the night next.
 enum class NightStep {
   TaleOfTape,   // an attended bout: its tale of the tape at once
