@@ -13,6 +13,20 @@ const BookingRules& mondayRules() {
   return rules;
 }
 
+// The title newsflash of a bout with the champion in either corner, or nothing.
+void announceTitleBout(const World& w, int slot, int e, News& news) {
+  const int red = w.redFighter[slot], blue = w.blueFighter[slot];
+  if (!isBoxer(red) || !isBoxer(blue)) return;
+  const Boxer& r = w.boxer[red];
+  const Boxer& b = w.boxer[blue];
+  if (!isWorldTitleFight(r, b)) return;
+  const Boxer& champion = r.Ranking == 1 ? r : b;
+  const Boxer& challenger = r.Ranking == 1 ? b : r;
+  news.push_back("World Heavyweight Champion " + champion.FirstName + " " + champion.Surname +
+                 " has just signed a contract to put his title on the line against " + challenger.FirstName + " " +
+                 challenger.Surname + " on " + formatEventDate(w, e, eventDateInline) + ".");
+}
+
 // What a draw leaves for the pass: a booked bout is announced and the pass
 // moves to the next slot; an offer pauses it; no pair stops it.
 void settle(const World& w, MondayBooking& m, const BoutDraw& d, News& news) {
@@ -43,18 +57,6 @@ void writeMondayBooking(World& w, MondayBooking& m, const BoutDraw& offer, News&
 
 }  // namespace
 
-void announceTitleBout(const World& w, int slot, int e, News& news) {
-  const int red = w.redFighter[slot], blue = w.blueFighter[slot];
-  if (!isBoxer(red) || !isBoxer(blue)) return;
-  const Boxer& r = w.boxer[red];
-  const Boxer& b = w.boxer[blue];
-  if (!isWorldTitleFight(r, b)) return;
-  const Boxer& champion = r.Ranking == 1 ? r : b;
-  const Boxer& challenger = r.Ranking == 1 ? b : r;
-  news.push_back("World Heavyweight Champion " + champion.FirstName + " " + champion.Surname +
-                 " has just signed a contract to put his title on the line against " + challenger.FirstName + " " +
-                 challenger.Surname + " on " + formatEventDate(w, e, eventDateInline) + ".");
-}
 
 void bookMondayEvent(World& w, Random& rng, Handover& h, MondayBooking& m, News& news) {
   h.eventIndex = mondayEvent;

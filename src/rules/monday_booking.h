@@ -40,7 +40,4 @@ void bookMondayEvent(World& w, Random& rng, Handover& h, MondayBooking& m, News&
 // is drawn. Either way the pass goes on at once and may open the next offer.
 void closeFightOffer(World& w, Random& rng, Handover& h, MondayBooking& m, News& news, bool accepted);
 
-// The title newsflash of a bout with the champion in either corner, or nothing.
-void announceTitleBout(const World& w, int slot, int e, News& news);
-
 }  // namespace gm

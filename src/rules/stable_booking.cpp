@@ -8,6 +8,9 @@
 namespace gm {
 
 namespace {
+// Room while fewer than five bouts are booked.
+bool eventHasRoom(const World& w, int e) { return !isCardFull(w, e, CardTest::Count); }
+
 int stepForward(int e) { return e + 1 > totalEvents || e + 1 < firstOfferedEvent ? firstOfferedEvent : e + 1; }
 int stepBack(int e) { return e - 1 < firstOfferedEvent || e - 1 > totalEvents ? totalEvents : e - 1; }
 
@@ -20,10 +23,16 @@ int searchWithRoom(const World& w, int e, Step step) {
   }
   return noEventWithRoom;
 }
-}  // namespace
 
-// The count form of a full card: room while fewer than five bouts are booked.
-bool eventHasRoom(const World& w, int e) { return w.matchesBooked[e] < boutsPerEvent; }
+// What the player's bookings record: the title rule, and (against another
+// manager only) contract morale lifted by a share that reaches the promise.
+RecordRules playerBookingRules(PlayerBout kind) {
+  RecordRules r;
+  r.worldTitleRule = true;
+  r.raiseStableWhenPaid = kind == PlayerBout::OtherManager;
+  return r;
+}
+}  // namespace
 
 int firstEventWithRoom(const World& w) {
   for (int e = firstOfferedEvent; e <= totalEvents; ++e)
@@ -74,13 +83,6 @@ ProposalAnswer judgeProposal(const Boxer& opponent, int cut, int tableShare, int
     a.reply = otherManager ? dealAgreedReply
                            : "Excellent! This should be a good match between our two boys. I wonder who'll win?";
   return a;
-}
-
-RecordRules playerBookingRules(PlayerBout kind) {
-  RecordRules r;
-  r.worldTitleRule = true;
-  r.raiseStableWhenPaid = kind == PlayerBout::OtherManager;
-  return r;
 }
 
 int bookPlayersBout(World& w, int own, int opponent, int cut, int e, PlayerBout kind) {

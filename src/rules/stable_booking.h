@@ -13,9 +13,6 @@ constexpr int firstOfferedEvent = 2;
 // What the date searches give when no offered event has room.
 constexpr int noEventWithRoom = 0;
 
-// Room by the count of booked bouts: below five.
-bool eventHasRoom(const World& w, int e);
-
 // The opening date of a negotiation: the first offered event with room.
 int firstEventWithRoom(const World& w);
 // The date arrows: the next (or previous) offered event with room, cycling
@@ -51,10 +48,6 @@ struct ProposalAnswer {
   std::string reply;
 };
 ProposalAnswer judgeProposal(const Boxer& opponent, int cut, int tableShare, int e, PlayerBout kind);
-
-// What the player's bookings record: the title rule, and (against another
-// manager only) contract morale lifted by a share that reaches the promise.
-RecordRules playerBookingRules(PlayerBout kind);
 
 // Books the player's boxer `own` (red) against `opponent` (blue) into the
 // next free bout slot of event slot e, `own` taking `cut` percent and the

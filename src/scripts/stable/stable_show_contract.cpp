@@ -24,13 +24,15 @@ constexpr float bottomRowHeight = 104;
 struct Entry {
   std::string label, value;
 };
-}  // namespace
 
+// The average share a contract has paid so far: "0%" before its first bout.
 std::string averagePurseText(const Boxer& b) {
   if (b.ContractFights <= 0) return "0%";
   return std::to_string(roundHalfUp(static_cast<double>(b.ContractPurse) / b.ContractFights)) + "%";
 }
 
+// The three texts of a boxer's next fight (date, opponent as he is ranked
+// now, purse), or the single placeholder when none is booked.
 std::vector<std::string> nextFightTexts(const World& w, const Boxer& b) {
   const int o = b.NextFightOpponent;
   if (!isBoxer(o)) {
@@ -44,6 +46,7 @@ std::vector<std::string> nextFightTexts(const World& w, const Boxer& b) {
           std::to_string(opp.Ranking) + ". " + opp.FirstName + " " + opp.Surname,
           "Purse: " + std::to_string(b.NextFightPurse) + "%"};
 }
+}  // namespace
 
 void StableShowContractScene::create() {
   const World& w = game.world;
