@@ -13,10 +13,7 @@ void DialogueScene::create() {
 }
 
 void DialogueScene::willShow() {
-  auto handler = [this](const TouchEvent& e) {
-    if (e.phase == TouchPhase::Began) onTap();
-    return true;
-  };
+  const TouchHandler handler = onTapBegan([this] { onTap(); });
   panel_.background->onTouch = handler;
   tapArea_->onTouch = handler;
 }

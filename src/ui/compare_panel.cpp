@@ -4,6 +4,7 @@
 
 #include "rules/boxer_text.h"
 #include "ui/colours.h"
+#include "ui/dialogue.h"
 #include "ui/fit_text.h"
 
 namespace gm {
@@ -43,9 +44,7 @@ ComparePanel addComparePanel(Group& parent, const Rect& v) {
   p.group = &parent.addGroup();
   Group& g = *p.group;
   // Behind the background, so no touch reaches the screen below even without its image.
-  auto& swallow = g.addRect(v.x, v.y, v.w, v.h, {0, 0, 0});
-  swallow.setAnchor(0, 0);
-  swallow.onTouch = [](const TouchEvent&) { return true; };
+  addTouchSwallow(g, v, 1);
   auto& bg = g.addImage("images/ralo_compare_bkgnd.jpg");
   bg.setPosition(kCanvasWidth / 2, kCanvasHeight / 2);
   bg.onTouch = [](const TouchEvent&) { return true; };

@@ -57,9 +57,7 @@ DialoguePanel addDialoguePanel(Group& parent, Speaker speaker, const std::string
 
 DialoguePanel addDialogueLayer(Group& parent, Speaker speaker, const Rect& v, Group*& layer) {
   layer = &parent.addGroup();
-  auto& swallow = layer->addRect(v.x, v.y, v.w, v.h, {0, 0, 0}, 0);
-  swallow.setAnchor(0, 0);
-  swallow.onTouch = [](const TouchEvent&) { return true; };
+  addTouchSwallow(*layer, v, 0);
   DialoguePanel d = addDialoguePanel(*layer, speaker, "", v);
   layer->visible = false;
   return d;
@@ -72,11 +70,16 @@ TouchHandler onTapBegan(std::function<void()> fn) {
   };
 }
 
+Rectangle& addTouchSwallow(Group& g, const Rect& visible, float alpha) {
+  auto& r = g.addRect(visible.x, visible.y, visible.w, visible.h, {0, 0, 0}, alpha);
+  r.setAnchor(0, 0);
+  r.onTouch = [](const TouchEvent&) { return true; };
+  return r;
+}
+
 Group& OverlayLayer::push(const Rect& visible, bool scrim) {
   Group& g = layer_.addGroup();
-  auto& bg = g.addRect(visible.x, visible.y, visible.w, visible.h, {0, 0, 0}, scrim ? 0.6f : 0.f);
-  bg.setAnchor(0, 0);
-  bg.onTouch = [](const TouchEvent&) { return true; };
+  addTouchSwallow(g, visible, scrim ? 0.6f : 0.f);
   return g;
 }
 

@@ -33,10 +33,9 @@ void DailyUpdateScene::willShow() {
 
   // The tap back to the hub, once the day's work is done; earlier taps are
   // taken and ignored, so the player never leaves a day half done.
-  newsflash_->background().onTouch = [this](const TouchEvent& e) {
-    if (e.phase == TouchPhase::Began && dayDone) go("scripts.game");
-    return true;
-  };
+  newsflash_->background().onTouch = onTapBegan([this] {
+    if (dayDone) go("scripts.game");
+  });
   offers_.attach();
   driver_ = onFrame([this] { driveDay(); });
 }

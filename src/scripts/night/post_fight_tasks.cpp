@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "rules/bookkeeping.h"
+#include "ui/dialogue.h"
 
 namespace gm {
 
@@ -17,10 +18,7 @@ void PostFightTasksScene::create() {
 void PostFightTasksScene::willShow() {
   // The background is hidden until the first news item, and a hidden object
   // takes no touches: a tap counts only once there is news to read.
-  panel_->background().onTouch = [this](const TouchEvent& e) {
-    if (e.phase == TouchPhase::Began) advanceToNextBout();
-    return true;
-  };
+  panel_->background().onTouch = onTapBegan([this] { advanceToNextBout(); });
   newsPosted_ = false;
   advanced_ = false;
 }
