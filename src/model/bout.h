@@ -22,6 +22,8 @@ struct BoutResult {
 struct BoutSnapshot {
   std::string redFirstName = "-", redSurname = "-", blueFirstName = "-", blueSurname = "-";
   int redRank = 0, blueRank = 0;
+  std::string redName() const { return redFirstName + " " + redSurname; }
+  std::string blueName() const { return blueFirstName + " " + blueSurname; }
   bool operator==(const BoutSnapshot&) const = default;
 };
 

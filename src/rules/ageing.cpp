@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "rules/boxer_text.h"
 #include "rules/world_gen.h"
 
 namespace gm {
@@ -15,7 +16,7 @@ void celebrateBirthday(const World& w, Boxer& b, News& news) {
                            &b.Dodging, &b.Awareness, &b.Determination})
       if (*attribute > 1) --*attribute;
   }
-  news.push_back(b.FirstName + " " + b.Surname + " celebrates his birthday today. He's " + std::to_string(b.Age) +
+  news.push_back(boxerFullName(b) + " celebrates his birthday today. He's " + std::to_string(b.Age) +
                  " years old.");
 }
 
@@ -37,7 +38,7 @@ bool retireAndReplace(World& w, Random& rng, int l, News& news) {
     std::fprintf(stderr, "glovemont: boxer %d stands at ranking %d, outside the table; he does not retire\n", l, r);
     return false;
   }
-  news.push_back(std::to_string(r) + ". " + b.FirstName + " " + b.Surname +
+  news.push_back(formatBoxerName(b) +
                  " has announced his immediate retirement from boxing. He is " + std::to_string(b.Age) +
                  " years old.");
   for (int y = r; y < totalBoxers; ++y) {
@@ -45,7 +46,7 @@ bool retireAndReplace(World& w, Random& rng, int l, News& news) {
     w.boxer[w.rankingSlot[y]].Ranking = y;
   }
   createRookie(w, rng, l, totalBoxers, RookieKind::replacement());
-  news.push_back(std::to_string(b.Age) + " year old " + b.FirstName + " " + b.Surname +
+  news.push_back(std::to_string(b.Age) + " year old " + boxerFullName(b) +
                  " has just been granted his professional boxing license, and joins the rankings at No." +
                  std::to_string(b.Ranking) + ".");
   return true;

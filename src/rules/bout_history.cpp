@@ -1,6 +1,7 @@
 #include "rules/bout_history.h"
 
 #include "model/boxer.h"
+#include "rules/boxer_text.h"
 
 namespace gm {
 
@@ -8,7 +9,7 @@ namespace {
 
 void pushEntry(Boxer& b, const Boxer& other, const BoutResult& r, const char* winLoss, int day, int month, int year) {
   for (int i = historyLength; i > 1; --i) b.History[i] = b.History[i - 1];
-  b.History[1] = HistoryEntry{.Opponent = other.FirstName + ' ' + other.Surname,
+  b.History[1] = HistoryEntry{.Opponent = boxerFullName(other),
                               .WinLoss = winLoss,
                               .ResultType = r.winType,
                               .Round = r.fightRound,

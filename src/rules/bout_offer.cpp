@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/boxer_text.h"
 #include "rules/dates.h"
 #include "rules/numbers.h"
 
@@ -32,15 +33,15 @@ CutAnswer judgeProposedCut(int cut, int tableShare) {
 }
 
 std::string fightOfferOpening(const Boxer& own, const Boxer& other) {
-  return "How do you feel about a match between your fighter, " + own.FirstName + " " + own.Surname +
-         " and my boy, " + other.FirstName + " " + other.Surname +
+  return "How do you feel about a match between your fighter, " + boxerFullName(own) +
+         " and my boy, " + boxerFullName(other) +
          "? You can either accept the offer, reject the offer, or negotiate.";
 }
 
 std::optional<std::string> warnFinalContractFight(const Boxer& b, BookingMoment when) {
   const int booked = b.FightsBooked + (when == BookingMoment::Before ? 1 : 0);
   if (booked < b.PromiseFights) return std::nullopt;
-  return "You've just booked " + b.FirstName + " " + b.Surname +
+  return "You've just booked " + boxerFullName(b) +
          " for his final fight under contract with us. If you don't offer him a new contract once that fight is "
          "over, he'll be free to sign with another manager.";
 }

@@ -15,8 +15,10 @@ std::string moraleWord(double morale) {
 }
 
 std::string formatBoxerName(const Boxer& b) {
-  return std::to_string(b.Ranking) + ". " + b.FirstName + " " + b.Surname;
+  return std::to_string(b.Ranking) + ". " + boxerFullName(b);
 }
+
+std::string boxerFullName(const Boxer& b) { return b.FirstName + " " + b.Surname; }
 
 std::string formatFightRecord(const Boxer& b) {
   std::string s = "W";

@@ -12,6 +12,9 @@ std::string moraleWord(double morale);
 // "7. John Smith": ranking, a point, first name and surname. Never the champion mark.
 std::string formatBoxerName(const Boxer& b);
 
+// "First Surname", as the news, the dialogues and the lists name a boxer.
+std::string boxerFullName(const Boxer& b);
+
 // "W12(8)-L2(1)-D1": wins (by knockout), losses (by knockout), draws.
 std::string formatFightRecord(const Boxer& b);
 

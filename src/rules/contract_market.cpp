@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "rules/boxer_text.h"
 #include "rules/contracts.h"
 
 namespace gm {
@@ -18,7 +19,7 @@ constexpr Band computerBands[] = {
 };
 
 std::string freeAgentNews(const Boxer& b) {
-  return b.FirstName + " " + b.Surname + ", currently ranked at No." + std::to_string(b.Ranking) +
+  return boxerFullName(b) + ", currently ranked at No." + std::to_string(b.Ranking) +
          ", has taken part in his final contracted fight with his current manager. He will continue to fight as a "
          "free agent until he finds another suitable manager to sign him.";
 }
@@ -48,7 +49,7 @@ bool signFreeAgent(World& w, Random& rng, Boxer& b, bool newRookie, News& news) 
   m.totalFights = rng.range(1, 100);
   if (!meetsManagerReputation(b.Ranking, m)) return false;
 
-  news.push_back(b.FirstName + " " + b.Surname + ", currently ranked at No." + std::to_string(b.Ranking) +
+  news.push_back(boxerFullName(b) + ", currently ranked at No." + std::to_string(b.Ranking) +
                  " in the World, has just signed a contract with a new manager. It will be interesting to see where "
                  "this takes his career.");
   startContract(b, standardContractTerms(b.Age, b.Ranking));
@@ -61,7 +62,7 @@ bool signFreeAgent(World& w, Random& rng, Boxer& b, bool newRookie, News& news) 
 void closeExpiredContract(World& w, Boxer& b, News& news) {
   if (b.PlayerStable == 1) {
     const std::string start =
-        b.FirstName + " " + b.Surname + " has taken part in his final contracted fight with you as manager. ";
+        boxerFullName(b) + " has taken part in his final contracted fight with you as manager. ";
     news.push_back(b.HappyWithPlayer != 1
                        ? start + "He's unhappy with the way you managed him and said that he no longer wants to be "
                                  "part of our stable."

@@ -2,6 +2,7 @@
 
 #include "rules/bout_history.h"
 #include "rules/bout_offer.h"
+#include "rules/boxer_text.h"
 #include "rules/dates.h"
 
 namespace gm {
@@ -22,9 +23,9 @@ void announceTitleBout(const World& w, int slot, int e, News& news) {
   if (!isWorldTitleFight(r, b)) return;
   const Boxer& champion = r.Ranking == 1 ? r : b;
   const Boxer& challenger = r.Ranking == 1 ? b : r;
-  news.push_back("World Heavyweight Champion " + champion.FirstName + " " + champion.Surname +
-                 " has just signed a contract to put his title on the line against " + challenger.FirstName + " " +
-                 challenger.Surname + " on " + formatEventDate(w, e, eventDateInline) + ".");
+  news.push_back("World Heavyweight Champion " + boxerFullName(champion) +
+                 " has just signed a contract to put his title on the line against " + boxerFullName(challenger) +
+                 " on " + formatEventDate(w, e, eventDateInline) + ".");
 }
 
 // What a draw leaves for the pass: a booked bout is announced and the pass

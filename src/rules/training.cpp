@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "rules/boxer_text.h"
 #include "rules/morale.h"
 #include "rules/numbers.h"
 
@@ -65,13 +66,13 @@ const Trained trained[] = {
 };
 
 std::string riseNews(const Boxer& b, const char* quality) {
-  const std::string start = "The word from the gym is that " + b.FirstName + " " + b.Surname +
+  const std::string start = "The word from the gym is that " + boxerFullName(b) +
                             "'s efforts in training have paid off with ";
   return quality ? start + "an increase in his " + quality + "." : start + "an improvement in his footwork.";
 }
 
 std::string fallNews(const Boxer& b, const char* quality) {
-  const std::string start = "The word from the gym is that " + b.FirstName + " " + b.Surname +
+  const std::string start = "The word from the gym is that " + boxerFullName(b) +
                             " hasn't been performing well in training, and this has led to ";
   return quality ? start + "a decrease in his " + quality + "." : start + "his footwork becoming worse.";
 }

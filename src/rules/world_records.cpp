@@ -125,8 +125,8 @@ FighterAge ageYearsMonthsDays(const World& w, const Boxer& b) {
 }
 
 void updateWorldRecords(World& w, int slot, const BoutResult& result, const BoutSnapshot& snapshot, News& news) {
-  Contender red{w.boxer[w.redFighter[slot]], snapshot.redFirstName + " " + snapshot.redSurname};
-  Contender blue{w.boxer[w.blueFighter[slot]], snapshot.blueFirstName + " " + snapshot.blueSurname};
+  Contender red{w.boxer[w.redFighter[slot]], snapshot.redName()};
+  Contender blue{w.boxer[w.blueFighter[slot]], snapshot.blueName()};
 
   if (result.matchWinner == 1 || result.matchWinner == 2) {
     Contender& winner = result.matchWinner == 1 ? red : blue;

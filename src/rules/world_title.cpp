@@ -3,6 +3,7 @@
 #include <string>
 
 #include "rules/bout_history.h"
+#include "rules/boxer_text.h"
 #include "rules/numbers.h"
 
 namespace gm {
@@ -10,8 +11,6 @@ namespace gm {
 namespace {
 
 bool isPlayers(const Boxer& b) { return b.PlayerStable == 1; }
-
-std::string fullName(const Boxer& b) { return b.FirstName + " " + b.Surname; }
 
 int percentOf(int part, int whole) { return static_cast<int>(roundHalfUp(static_cast<double>(part) / whole * 100)); }
 
@@ -60,7 +59,7 @@ void updateWorldTitle(World& w, int slot, const BoutResult& result, News& news) 
     p.WorldChallengeSuccessPercent = percentOf(p.WorldChallengeSuccess, p.WorldTitleChallenges);
   }
 
-  const std::string champ = fullName(champion), chall = fullName(challenger);
+  const std::string champ = boxerFullName(champion), chall = boxerFullName(challenger);
   switch (outcome) {
     case Outcome::Win:
       news.push_back("World Heavyweight Champion " + champ + " successfully defended his title against " + chall +
@@ -83,8 +82,8 @@ void updateWorldTitle(World& w, int slot, const BoutResult& result, News& news) 
 void updateManagerTotals(World& w, int slot, const BoutResult& result, const BoutSnapshot& snapshot) {
   const Boxer& red = w.boxer[w.redFighter[slot]];
   const Boxer& blue = w.boxer[w.blueFighter[slot]];
-  const std::string redName = snapshot.redFirstName + " " + snapshot.redSurname;
-  const std::string blueName = snapshot.blueFirstName + " " + snapshot.blueSurname;
+  const std::string redName = snapshot.redName();
+  const std::string blueName = snapshot.blueName();
   const bool redHis = isPlayers(red), blueHis = isPlayers(blue);
   if (!redHis && !blueHis) return;
 

@@ -8,6 +8,7 @@
 #include "fight/corner.h"
 #include "rules/bout_history.h"
 #include "fight/tactics.h"
+#include "rules/boxer_text.h"
 #include "scripts/fight/fight_facts.h"
 #include "scripts/fight/fight_view.h"
 #include "ui/colours.h"
@@ -111,8 +112,8 @@ void RunMatchScene::buildWatchedView(const Rect& v) {
   if (fault_.empty()) {
     const Boxer& red = w.boxer[w.redFighter[slot_]];
     const Boxer& blue = w.boxer[w.blueFighter[slot_]];
-    names[0] = red.FirstName + " " + red.Surname;
-    names[1] = blue.FirstName + " " + blue.Surname;
+    names[0] = boxerFullName(red);
+    names[1] = boxerFullName(blue);
     titleFight_ = isWorldTitleFight(red, blue);
     belt_ = &g.addImage("images/world_title_belt.png");
     belt_->setPosition(red.Ranking == 1 ? kRedColumnRight - 140 : kBlueColumnLeft + 140, at(v, 90));

@@ -39,7 +39,7 @@ void DisplayRankingsScene::create() {
     const Boxer& b = boxerAtRanking(game.world, pageStart + i, "pageStart");
     const float y = top + rowH * (i + 0.5f);
     addRowText(view(), std::to_string(b.Ranking) + ".", rankRight, y, 1, 0);
-    addRowText(view(), b.FirstName + " " + b.Surname + championMarkFor(b), nameX, y, 0, recordX - nameX - 20);
+    addRowText(view(), boxerFullName(b) + championMarkFor(b), nameX, y, 0, recordX - nameX - 20);
     addRowText(view(), formatFightRecord(b), recordX, y, 0, statsX - 60 - recordX - 10);
     for (auto [list, label, x] : {std::tuple{&stats_, "Stats", statsX}, std::tuple{&offers_, "Offer Contract", offerX}}) {
       Button btn = addRowButton(view(), label, x, y, i);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/boxer_text.h"
 #include "rules/ranked_boxer.h"
 #include "ui/colours.h"
 #include "ui/date_line.h"
@@ -52,7 +53,7 @@ void ContractNegotiationScene::create() {
   bg.setPosition(kCanvasWidth / 2, kCanvasHeight / 2);
   addDateLine(view(), w, v);
 
-  const std::string name = b.FirstName + " " + b.Surname;
+  const std::string name = boxerFullName(b);
   const float top = v.y + std::max(0.f, (v.h - 720) / 2);
   Text& heading = view().addText("Contract for " + name, kCanvasWidth / 2, top + 70, 36);
   heading.setColor(textColourWhite);

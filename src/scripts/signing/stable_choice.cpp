@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/boxer_text.h"
 #include "rules/contracts.h"
 #include "rules/ranked_boxer.h"
 #include "rules/world_gen.h"
@@ -44,7 +45,7 @@ void StableChoiceScene::create() {
     const Boxer& b = boxerAtRanking(game.world, ranking, "rookie ranking");
     const float y = headY + 20 + k * rowGap;
     addWhite(view(), std::to_string(b.Ranking) + ".", rankRight, y, 26).setAnchor(1, 0.5f);
-    Text& name = addWhite(view(), b.FirstName + " " + b.Surname, nameX, y, 26);
+    Text& name = addWhite(view(), boxerFullName(b), nameX, y, 26);
     name.setAnchor(0, 0.5f);
     fitWidth(name, ageX - 60 - nameX);
     addWhite(view(), std::to_string(b.Age), ageX, y, 26);

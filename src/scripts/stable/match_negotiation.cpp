@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "rules/bout_offer.h"
+#include "rules/boxer_text.h"
 #include "rules/ranked_boxer.h"
 #include "ui/colours.h"
 #include "ui/fit_text.h"
@@ -16,7 +17,7 @@ constexpr int cancelButton = 1, submitButton = 2, compareButton = 3;
 std::string MatchNegotiationScene::prompt() const {
   if (otherManager()) return "Select the terms you would like for this match:";
   const Boxer& o = game.world.boxer[opponent_];
-  return "Select terms for this match (" + o.FirstName + " " + o.Surname + " expects " + std::to_string(tableShare_) +
+  return "Select terms for this match (" + boxerFullName(o) + " expects " + std::to_string(tableShare_) +
          "% of purse):";
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "rules/boxer_text.h"
 #include "ui/colours.h"
 #include "ui/date_line.h"
 #include "ui/fit_text.h"
@@ -50,7 +51,7 @@ void ShowStableScene::create() {
       std::fprintf(stderr, "glovemont: stable place %d holds %d, no licence number; shown empty\n", k, l);
     const Boxer* b = filled ? &w.boxer[l] : nullptr;
     addRowText(view(), b ? std::to_string(b->Ranking) + "." : "-", rankRight, y, 1);
-    addRowText(view(), b ? b->FirstName + " " + b->Surname : "-", nameX, y, 0, ageX - 40 - nameX);
+    addRowText(view(), b ? boxerFullName(*b) : "-", nameX, y, 0, ageX - 40 - nameX);
     addRowText(view(), b ? std::to_string(b->Age) : "-", ageX, y, 0.5f);
     const std::pair<std::vector<Button>*, const char*> columns[] = {
         {&stats_, "Stats"}, {&training_, "Training"}, {&contract_, "Contract"}, {&book_, "Book\nMatch"}};

@@ -48,7 +48,7 @@ void StableBookMatchScene::create() {
       const Color colour = booked ? bookedGrey : textColourWhite;
       const float y = top + rowH * (k - 0.5f);
       const std::pair<std::string, float> texts[] = {
-          {std::to_string(x.Ranking) + ".", rankRight}, {x.FirstName + " " + x.Surname, nameX}, {formatFightRecord(x), recordX}};
+          {std::to_string(x.Ranking) + ".", rankRight}, {boxerFullName(x), nameX}, {formatFightRecord(x), recordX}};
       for (int i = 0; i < 3; ++i) {
         Text& t = view().addText(texts[i].first, texts[i].second, y, rowTextSize, 0, Align::Left);
         t.setAnchor(i == 0 ? 1.f : 0.f, 0.5f);

@@ -43,7 +43,7 @@ std::vector<std::string> nextFightTexts(const World& w, const Boxer& b) {
   }
   const Boxer& opp = w.boxer[o];
   return {dottedDate(b.NextFightDay, b.NextFightMonth, b.NextFightYear),
-          std::to_string(opp.Ranking) + ". " + opp.FirstName + " " + opp.Surname,
+          formatBoxerName(opp),
           "Purse: " + std::to_string(b.NextFightPurse) + "%"};
 }
 }  // namespace
