@@ -177,7 +177,9 @@ TEST_F(Training, TheNextDayTrainsByTheSettings) {
     ASSERT_TRUE(s->tap("Cardio\n1"));
     ASSERT_TRUE(s->tap("Heavy\nBag\n0"));
     ASSERT_TRUE(s->tap("Speed\nBag\n0"));
-    if (autoTraining) ASSERT_TRUE(s->tap("AUTO-\n TRAIN\n0"));
+    if (autoTraining) {
+      ASSERT_TRUE(s->tap("AUTO-\n TRAIN\n0"));
+    }
     ASSERT_TRUE(s->tap("Done"));
     Boxer expected = b;
     chooseAutoTraining(expected);  // does nothing unless automatic training is on

@@ -126,7 +126,6 @@ void MondayOffers::judgeProposedCut() {
   offerPhase_ = Phase::NegotiateFightOffer;
   panel_.hide();
   panelShowing_ = 0;
-  dealAgreed_ = false;
   const CutAnswer answer = gm::judgeProposedCut(booking_.blueShare, booking_.tableShare());
   if (!answer.accepted) cutRefused_ = true;
   dealAgreed_ = answer.accepted;

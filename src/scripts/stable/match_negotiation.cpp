@@ -53,11 +53,11 @@ void MatchNegotiationScene::create() {
 
   // With no room on any card there is nothing to negotiate: the answerer says
   // so, and only "Cancel" is offered.
-  noRoom_ = addDialogueLayer(view(), answerer, v, noRoomLayer_);
-  noRoom_.text->setText(otherManager() ? "Every one of the coming cards is full, so there's no date I could give my "
-                                         "boy for this fight. Come back to me once there's room."
-                                       : "Every one of the coming cards is already full, so there's no date left "
-                                         "for a match between our two boys.");
+  DialoguePanel noRoom = addDialogueLayer(view(), answerer, v, noRoomLayer_);
+  noRoom.text->setText(otherManager() ? "Every one of the coming cards is full, so there's no date I could give my "
+                                        "boy for this fight. Come back to me once there's room."
+                                      : "Every one of the coming cards is already full, so there's no date left "
+                                        "for a match between our two boys.");
   noRoomCancel_ = addButton(*noRoomLayer_, "images/button_115x80.png", "Cancel", v.right() - 12 - 115 / 2.f,
                             v.y + 12 + 40, 22, 112, cancelButton);
 
@@ -119,8 +119,6 @@ void MatchNegotiationScene::moveDate(int direction) {
 
 void MatchNegotiationScene::judgeProposal() {
   hideTermsPanel();
-  contractAccepted_ = false;
-  opponentShare_ = 100 - playerCut_;
   const ProposalAnswer a = gm::judgeProposal(game.world.boxer[opponent_], playerCut_, tableShare_, chosenEvent_, kind_);
   // A refused term stays red for the rest of the visit.
   if (a.purseRefused) panel_.cut->setColor(textColourRed);

@@ -38,13 +38,13 @@ class MatchNegotiationScene : public GameScene {
 
   const PlayerBout kind_;
   int own_ = noBoxer, opponent_ = noBoxer;
-  int tableShare_ = 0, playerCut_ = 0, chosenEvent_ = noEventWithRoom, opponentShare_ = 0;
+  int tableShare_ = 0, playerCut_ = 0, chosenEvent_ = noEventWithRoom;
   bool contractAccepted_ = false;
   bool booked_ = false;
 
   FightOfferPanel panel_;
   ComparePanel compare_;
-  DialoguePanel answer_, notice_, noRoom_;
+  DialoguePanel answer_, notice_;
   Group *answerLayer_ = nullptr, *noticeLayer_ = nullptr, *noRoomLayer_ = nullptr;
   Button noRoomCancel_;
 };
