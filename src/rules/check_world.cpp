@@ -198,16 +198,14 @@ void checkBoxers(const World& w, Faults& f) {
           " computer-managed boxers are under contract");
 }
 
-int percent(int part, int whole) { return whole ? static_cast<int>(roundHalfUp(part * 100.0 / whole)) : 0; }
-
 void checkManager(const World& w, Faults& f) {
   const Player& p = w.player;
   if (p.TotalWins + p.TotalLosses + p.TotalDraws != p.TotalFights)
     f.add("the manager's wins, losses and draws do not add up to his " + std::to_string(p.TotalFights) + " fights");
   if (p.TotalKOs > p.TotalWins) f.add("the manager has more KO wins than wins");
-  if (p.TotalFights && (p.TotalWinPercent != percent(p.TotalWins, p.TotalFights) ||
-                        p.TotalLossPercent != percent(p.TotalLosses, p.TotalFights) ||
-                        p.TotalDrawPercent != percent(p.TotalDraws, p.TotalFights)))
+  if (p.TotalFights && (p.TotalWinPercent != percentOf(p.TotalWins, p.TotalFights) ||
+                        p.TotalLossPercent != percentOf(p.TotalLosses, p.TotalFights) ||
+                        p.TotalDrawPercent != percentOf(p.TotalDraws, p.TotalFights)))
     f.add("the manager's percentages do not follow his totals");
   if (p.WorldTitleDefences + p.WorldTitleChallenges != p.WorldTitleFights)
     f.add("the manager's title defences and challenges do not add up to his title fights");

@@ -14,6 +14,11 @@ inline long roundHalfUp(double v) {
   return static_cast<double>(i) > y ? i - 1 : i;
 }
 
+// part of whole in whole percent, halves upwards; 0 of nothing.
+inline int percentOf(int part, int whole) {
+  return whole ? static_cast<int>(roundHalfUp(static_cast<double>(part) / whole * 100)) : 0;
+}
+
 // A number as the game shows it: whole numbers without a fraction, others with
 // the fewest digits that give the value back ("0.5", "2", never "2.000000").
 std::string formatNumber(double v);

@@ -12,8 +12,6 @@ namespace {
 
 bool isPlayers(const Boxer& b) { return b.PlayerStable == 1; }
 
-int percentOf(int part, int whole) { return static_cast<int>(roundHalfUp(static_cast<double>(part) / whole * 100)); }
-
 enum class Outcome { Win, Loss, Draw };
 
 // The bout as the boxer in corner `corner` (1 red, 2 blue) saw it.
