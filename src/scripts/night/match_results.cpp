@@ -54,7 +54,7 @@ void MatchResultsScene::create() {
 
   const TonightsBout bout = tonightsBout(w, h.matchRunning);
   if (!bout.ok()) std::fprintf(stderr, "glovemont: scripts.match_results: %s\n", bout.fault.c_str());
-  const int e = h.eventIndex >= 1 && h.eventIndex <= totalEvents ? h.eventIndex : 1;
+  const int e = tonightsEvent(h);
   addLine(g, formatEventDate(w, e, eventDateInline), at(v, 40), 26, textColourWhite);
   addLine(g, bout.ok() ? boutHeader(w, h.matchRunning) : "-", at(v, 100), 36, textColourWhite);
 

@@ -66,7 +66,7 @@ void TaleOfTapeScene::create() {
 
   const TonightsBout bout = tonightsBout(w, h.matchRunning);
   if (!bout.ok()) std::fprintf(stderr, "glovemont: scripts.tale_of_tape: %s\n", bout.fault.c_str());
-  const int e = h.eventIndex >= 1 && h.eventIndex <= totalEvents ? h.eventIndex : 1;
+  const int e = tonightsEvent(h);
 
   addLine(g, formatEventDate(w, e, eventDateInline), kMidX, at(v, 34), 26, textColourWhite);
   addLine(g, bout.ok() ? boutHeader(w, h.matchRunning) : "-", kMidX, at(v, 88), 36, textColourWhite);

@@ -17,4 +17,6 @@ TonightsBout tonightsBout(const World& w, int matchRunning) {
   return b;
 }
 
+int tonightsEvent(const Handover& h) { return h.eventIndex >= 1 && h.eventIndex <= totalEvents ? h.eventIndex : 1; }
+
 }  // namespace gm

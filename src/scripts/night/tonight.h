@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "model/handover.h"
 #include "model/world.h"
 
 namespace gm {
@@ -15,5 +16,9 @@ struct TonightsBout {
   bool ok() const { return fault.empty(); }
 };
 TonightsBout tonightsBout(const World& w, int matchRunning);
+
+// The event slot whose date tonight's screens show: eventIndex, or the first
+// event when it names none.
+int tonightsEvent(const Handover& h);
 
 }  // namespace gm
