@@ -117,7 +117,7 @@ void checkCalendar(const World& w, Faults& f) {
 
 void checkStablePlaces(const World& w, Faults& f, bool play) {
   int filled = 0;
-  for (int p = 1; p <= 3; ++p) {
+  for (int p = 1; p <= stableSize; ++p) {
     const int l = w.player.stableFighter[p];
     if (!isBoxer(l)) continue;
     ++filled;
@@ -135,7 +135,7 @@ void checkStablePlaces(const World& w, Faults& f, bool play) {
   for (int l = 1; l <= totalBoxers; ++l) {
     if (w.boxer[l].PlayerStable != 1) continue;
     bool placed = false;
-    for (int p = 1; p <= 3; ++p) placed = placed || w.player.stableFighter[p] == l;
+    for (int p = 1; p <= stableSize; ++p) placed = placed || w.player.stableFighter[p] == l;
     if (!placed) f.add(boxerName(l) + " has PlayerStable 1 but stands in no stable place");
   }
 }
