@@ -4,6 +4,7 @@
 
 #include "rules/contract_end.h"
 #include "rules/contract_market.h"
+#include "../support/contract_checks.h"
 #include "rules/contracts.h"
 #include "rules/morale.h"
 #include "bout_fixture.h"
@@ -96,20 +97,12 @@ TEST(EvaluateContractEnd, ComputerManagedBoxerRenewsOnlyContentAndNotTooOld) {
     b.HappyWithPlayer = 0;  // from an earlier spell with the player
     evaluateContractEnd(b);
     if (c.renews) {
-      const ContractTerms t = standardContractTerms(c.age, 20);
-      EXPECT_EQ(b.PromiseFights, t.PromiseFights);
-      EXPECT_EQ(b.PromisePurse, t.PromisePurse);
-      EXPECT_EQ(b.PromiseRank, t.PromiseRank);
-      EXPECT_EQ(b.PromiseTitleShot, t.PromiseTitleShot);
-      EXPECT_EQ(b.ContractExpired, 0);
-      EXPECT_EQ(b.ContractExpiring, 0);
+      gm::testing::expectNewComputerContract(b, standardContractTerms(c.age, 20));
       EXPECT_EQ(b.FightsBooked, 0);
       EXPECT_EQ(b.ContractFights, 0);
       EXPECT_EQ(b.ContractPurse, 0);
       EXPECT_EQ(b.ContractTitle, "None");
       EXPECT_EQ(b.HighestRank, noBoxer);
-      EXPECT_EQ(b.PlayerStable, 0);
-      EXPECT_EQ(b.HappyWithPlayer, 1);
     } else {
       EXPECT_EQ(b.ContractExpired, 1);
       EXPECT_EQ(b.ContractExpiring, 1) << "the contract ended, closed by the next day's pass";

@@ -4,6 +4,7 @@
 
 #include "../support/new_game.h"
 #include "rules/contract_market.h"
+#include "../support/contract_checks.h"
 #include "rules/contracts.h"
 #include "rules/daily_pass.h"
 #include "rules/schedule.h"
@@ -106,15 +107,7 @@ TEST(ComputerSigning, AFormerStableBoxerBecomesAnOrdinaryComputerManagedBoxer) {
   EXPECT_EQ(news, News{b.FirstName + " " + b.Surname +
                        ", currently ranked at No.60 in the World, has just signed a contract with a new manager. It "
                        "will be interesting to see where this takes his career."});
-  const ContractTerms t = standardContractTerms(33, 60);
-  EXPECT_EQ(b.PromiseFights, t.PromiseFights);
-  EXPECT_EQ(b.PromisePurse, t.PromisePurse);
-  EXPECT_EQ(b.PromiseRank, t.PromiseRank);
-  EXPECT_EQ(b.PromiseTitleShot, t.PromiseTitleShot);
-  EXPECT_EQ(b.ContractExpired, 0);
-  EXPECT_EQ(b.ContractExpiring, 0);
-  EXPECT_EQ(b.PlayerStable, 0);
-  EXPECT_EQ(b.HappyWithPlayer, 1);
+  gm::testing::expectNewComputerContract(b, standardContractTerms(33, 60));
   EXPECT_EQ(g.world.boxersOnContract, 71);
 }
 
