@@ -31,6 +31,9 @@ constexpr float centreGap = 12;   // between each side's lines and the centre li
 constexpr float labelHalf = 150;  // half the room kept for the row labels
 constexpr float headerHeight = 90;
 constexpr float bottomRowHeight = 104;
+constexpr float ruleWidth = 4;
+constexpr float ruleGap = 8;  // between the rule's ends and the rows, whose labels may overrun a short row
+constexpr Color ruleGold{0xd4 / 255.f, 0xa0 / 255.f, 0x17 / 255.f};
 }  // namespace
 
 std::pair<Color, Color> compareColours(int left, int right) {
@@ -51,6 +54,13 @@ ComparePanel addComparePanel(Group& parent, const Rect& v) {
 
   const float cx = v.x + v.w / 2;
   const float top = v.y + 10;
+  const float rowsTop = top + headerHeight;
+  const float rowH = std::min(48.f, (v.bottom() - bottomRowHeight - rowsTop) / compareRows);
+  // The gold rule between the two sides runs between the title lines and on
+  // below the rows, never through a row's label.
+  const float rowsBottom = rowsTop + rowH * compareRows;
+  for (auto [from, to] : {std::pair{v.y, rowsTop - ruleGap}, std::pair{rowsBottom + ruleGap, v.bottom()}})
+    g.addRect(cx - ruleWidth / 2, from, ruleWidth, to - from, ruleGold, 0.5f).setAnchor(0, 0);
   auto side = [&](float anchorX, float x, float y, int size, Color c) {
     Text& t = g.addText("", x, y, size, 0, anchorX > 0.5f ? Align::Right : Align::Left);
     t.setAnchor(anchorX, 0);
@@ -62,8 +72,6 @@ ComparePanel addComparePanel(Group& parent, const Rect& v) {
   p.rightTitle = side(0, cx + centreGap, top + 4, titleSize, textColourWhite);
   p.rightBorn = side(0, cx + centreGap, top + 4 + titleSize * 1.4f, bornSize, textColourYellow);
 
-  const float rowsTop = top + headerHeight;
-  const float rowH = std::min(48.f, (v.bottom() - bottomRowHeight - rowsTop) / compareRows);
   for (int r = 0; r < compareRows; ++r) {
     const float y = rowsTop + rowH * (r + 0.5f);
     Text& l = g.addText(rows[r].label, cx, y, rowSize, 0, Align::Center);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,10 +14,14 @@
 #include <SDL_image.h>
 
 #include "app/session.h"
+#include "engine/clock.h"
+#include "engine/engine.h"
 #include "engine/geometry.h"
 #include "engine/sdl/paths.h"
+#include "rules/boxer_text.h"
 #include "rules/contracts.h"
 #include "rules/world_gen.h"
+#include "ui/colours.h"
 #include "../support/background.h"
 
 namespace gm::testing {
@@ -70,10 +75,20 @@ struct Backgrounds : ::testing::Test {
     return *s;
   }
 
-  // Every fault of the shown frame, each line naming where it is; the frame
-  // is kept in the temporary folder for a look.
+  // The game's images, less those named, in a folder of their own.
+  fs::path assetsWithout(std::initializer_list<const char*> leftOut) {
+    const fs::path assets = dir / "assets";
+    fs::create_directories(assets / "images");
+    for (auto& e : fs::directory_iterator(defaultAssetDir() / "images"))
+      fs::create_symlink(fs::absolute(e.path()), assets / "images" / e.path().filename());
+    for (const char* name : leftOut) fs::remove(assets / "images" / name);
+    return assets;
+  }
+
+  // Every fault of the shown frame, busy art or a faint corner's colour, each
+  // line naming where it is; the frame is kept in the temporary folder for a look.
   void expectCalm(const std::string& place) {
-    const auto faults = busyArtUnderTexts(s->engine);
+    const auto faults = unreadableTexts(s->engine);
     if (faults.empty()) return;
     std::string file = place;
     for (char& c : file)
@@ -172,14 +187,38 @@ TEST_F(Backgrounds, ScreensInTheirOtherStatesAreCalmBehindTheirTexts) {
   }
 }
 
+// The compare panel over a bout negotiation, its worse values in the red
+// corner's colour: calm and readable on every display shape. The fight offer
+// of the daily update opens the same panel.
+TEST_F(Backgrounds, TheComparePanelIsCalmAndReadable) {
+  for (const Shape& shape : kShapes) {
+    Session& g = gameInProgress(shape);
+    World& w = g.game.world;
+    Boxer& own = w.boxer[96];
+    Boxer& other = w.boxer[w.rankingSlot[own.Ranking - 3]];
+    // Every row differs, so each side shows values in red.
+    int* mine[] = {&own.Accuracy, &own.Awareness, &own.Chin, &own.Cuts, &own.Defence, &own.Determination,
+                   &own.Dodging, &own.Footwork, &own.HandSpeed, &own.Intelligence, &own.Recovery, &own.Stamina,
+                   &own.Strength, &own.Toughness};
+    int* theirs[] = {&other.Accuracy, &other.Awareness, &other.Chin, &other.Cuts, &other.Defence,
+                     &other.Determination, &other.Dodging, &other.Footwork, &other.HandSpeed, &other.Intelligence,
+                     &other.Recovery, &other.Stamina, &other.Strength, &other.Toughness};
+    for (int i = 0; i < 14; ++i) *mine[i] = i % 2 ? 20 : 1, *theirs[i] = i % 2 ? 1 : 20;
+    g.game.handover.statsIndex = own.Ranking;
+    g.game.handover.bookIndex = other.Ranking;
+    ASSERT_TRUE(g.go("scripts.stable_match_negotiate"));
+    g.wait(50);
+    ASSERT_TRUE(g.tap("Compare\nBoxers"));
+    g.wait(50);
+    ASSERT_TRUE(g.hasText("- Cut Resistance -"));
+    expectCalm(std::string("the compare panel at ") + shape.name);
+  }
+}
+
 // The check itself: the records room drawn over a background of hard stripes
 // fails, naming the texts that stand on them.
 TEST_F(Backgrounds, ABusyBackgroundIsCaught) {
-  const fs::path assets = dir / "assets";
-  fs::create_directories(assets / "images");
-  for (auto& e : fs::directory_iterator(defaultAssetDir() / "images"))
-    fs::create_symlink(fs::absolute(e.path()), assets / "images" / e.path().filename());
-  fs::remove(assets / "images" / "ralo_records_bkgnd.jpg");
+  const fs::path assets = assetsWithout({"ralo_records_bkgnd.jpg"});
   Frame stripes;
   stripes.w = 1280, stripes.h = 962;
   stripes.argb.resize(1280 * 962);
@@ -199,6 +238,67 @@ TEST_F(Backgrounds, ABusyBackgroundIsCaught) {
   EXPECT_NE(all.find("stands on busy art"), std::string::npos) << all;
   // The buttons' own art stays calm under their labels.
   EXPECT_EQ(all.find("text \"Back\""), std::string::npos) << all;
+}
+
+// The contrast check itself: a corner's colour on a ground, with a plate of
+// ring canvas behind the whole text, behind half of it, or none.
+TEST(CornerColours, AFaintCornerTextIsCaught) {
+  const Color navy{0x1c / 255.f, 0x2b / 255.f, 0x4f / 255.f};
+  const Color canvas{0xe9 / 255.f, 0xe4 / 255.f, 0xd8 / 255.f};
+  const Color oldCard{0xdd / 255.f, 0xd6 / 255.f, 0xc6 / 255.f};
+  enum class Plate { None, Half, Whole };
+  struct Case {
+    const char* what;
+    Color ground;
+    Plate plate;
+    Color ink;
+    bool caught;
+  } cases[] = {
+      {"blue on navy", navy, Plate::None, textColourBlue, true},
+      {"red on navy", navy, Plate::None, textColourRed, false},
+      {"white on navy", navy, Plate::None, textColourWhite, false},
+      {"blue on a canvas plate", navy, Plate::Whole, textColourBlue, false},
+      {"red on a canvas plate", navy, Plate::Whole, textColourRed, false},
+      {"blue half off its plate", navy, Plate::Half, textColourBlue, true},
+      {"red on the darker cream", oldCard, Plate::None, textColourRed, true},
+  };
+  for (const Case& c : cases) {
+    ManualClock clock;
+    Engine engine{GLOVEMONT_ASSET_DIR, clock, &clock};
+    Group& g = engine.sceneLayer().addGroup();
+    g.addRect(0, 0, kCanvasWidth, kCanvasHeight, c.ground).setAnchor(0, 0);
+    Group& behind = g.addGroup();  // drawn before the name, as the art is
+    Text& name = g.addText("1. Lou Marsh", 640, 480, 32);
+    name.setColor(c.ink);
+    const Rect a = name.drawnArea();
+    if (c.plate != Plate::None)
+      behind.addRect(a.x - 10, a.y - 6, c.plate == Plate::Whole ? a.w + 20 : a.w / 2, a.h + 12, canvas)
+          .setAnchor(0, 0);
+    const auto faults = faintCornerTexts(engine);
+    EXPECT_EQ(!faults.empty(), c.caught) << c.what << (faults.empty() ? "" : ": " + faults[0]);
+    if (c.caught && !faults.empty()) {
+      EXPECT_NE(faults[0].find("text \"1. Lou Marsh\""), std::string::npos) << faults[0];
+      EXPECT_NE(faults[0].find("under 3.00:1"), std::string::npos) << faults[0];
+    }
+  }
+}
+
+// And on the game's own art: the tale of the tape without its nameboards
+// leaves the blue corner's name on the navy, where it is caught; the red one
+// is dark enough there to pass.
+TEST_F(Backgrounds, TheBlueCornerOnTheNavyIsCaught) {
+  Session& g = gameInProgress(kShapes[0], assetsWithout({"name_plate_red.png", "name_plate_blue.png"}));
+  ASSERT_TRUE(g.go("scripts.tale_of_tape"));
+  g.wait(50);
+  const World& w = g.game.world;
+  const auto faults = faintCornerTexts(g.engine);
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0].rfind("blue text \"" + formatBoxerName(w.boxer[w.blueFighter[1]]) + "\"", 0), 0u) << faults[0];
+  s.reset();
+  Session& whole = gameInProgress(kShapes[0]);
+  ASSERT_TRUE(whole.go("scripts.tale_of_tape"));
+  whole.wait(50);
+  EXPECT_TRUE(faintCornerTexts(whole.engine).empty());
 }
 
 // The dialogue panel reaches the right edge of every display shape, and is

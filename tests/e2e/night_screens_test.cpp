@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/background.h"
 #include "../support/layout.h"
 #include "model/save_table.h"
 #include "night_fixture.h"
@@ -716,6 +717,8 @@ TEST_F(NightScreens, ReadableOnEveryDisplayShape) {
         handover().eventIndex = std::string(scene) == "scripts.show_card" && bout == 1 ? 2 : 1;
         show(scene);
         for (auto& f : layoutFaults(s_->engine)) ADD_FAILURE() << f << " (" << scene << ", bout " << bout << ", " << v.h << ")";
+        // The longest names still stand whole on light ground.
+        for (auto& f : faintCornerTexts(s_->engine)) ADD_FAILURE() << f << " (" << scene << ", bout " << bout << ", " << v.h << ")";
       }
     }
   }

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/sdl/renderer.h"
+#include "ui/colours.h"
 
 namespace gm::testing {
 
@@ -18,10 +20,28 @@ namespace gm::testing {
 // gradient or the vignette leaves nearly nothing; a rope, a frame or a lamp stays.
 constexpr double kCalmLimit = 12;
 
+// The two corners' colours must stand out from the art behind them at least
+// this much: the contrast ratio of relative luminances (L1 + 0.05) / (L2 + 0.05)
+// that large type needs to read.
+constexpr double kCornerContrast = 3;
+
+// Relative luminance of an 8-bit sRGB colour, 0 for black to 1 for white.
+inline double relativeLuminance(double r, double g, double b) {
+  auto linear = [](double c) {
+    c /= 255;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+inline double relativeLuminance(const Color& c) { return relativeLuminance(c.r * 255, c.g * 255, c.b * 255); }
+inline double contrastRatio(double l1, double l2) { return (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05); }
+
 struct TextOnArt {
   std::string text;
-  Rect area;      // where its glyphs are drawn, within the visible area
-  double spread;  // of the art under it
+  Color colour;
+  Rect area;        // where its glyphs are drawn, within the visible area
+  double spread;    // of the art under it
+  double contrast;  // of the text's colour with the art under it, as all but its worst twentieth of pixels give
 };
 
 // Every shown text with something to read, and the spread of the art under
@@ -67,11 +87,15 @@ inline std::vector<TextOnArt> artUnderTexts(Engine& engine, const Frame& art) {
     // plane's slopes in x and y come out apart.
     const double cx = (x0 + x1 - 1) / 2.0, cy = (y0 + y1 - 1) / 2.0;
     double sum[3] = {0, 0, 0}, sq[3] = {0, 0, 0}, sx[3] = {0, 0, 0}, sy[3] = {0, 0, 0}, xx = 0, yy = 0;
+    const double ink = relativeLuminance(t->color);
+    std::vector<double> contrasts;
+    contrasts.reserve(static_cast<size_t>(x1 - x0) * static_cast<size_t>(y1 - y0));
     for (int y = y0; y < y1; ++y) {
       for (int x = x0; x < x1; ++x) {
         const uint32_t p = art.at(x, y);
         const double c[3] = {static_cast<double>((p >> 16) & 0xff), static_cast<double>((p >> 8) & 0xff),
                              static_cast<double>(p & 0xff)};
+        contrasts.push_back(contrastRatio(ink, relativeLuminance(c[0], c[1], c[2])));
         const double u = x - cx, w = y - cy;
         xx += u * u, yy += w * w;
         for (int k = 0; k < 3; ++k) sum[k] += c[k], sq[k] += c[k] * c[k], sx[k] += u * c[k], sy[k] += w * c[k];
@@ -85,28 +109,83 @@ inline std::vector<TextOnArt> artUnderTexts(Engine& engine, const Frame& art) {
       if (yy > 0) rest -= sy[k] * sy[k] / yy;
       spread = std::max(spread, std::sqrt(std::max(0.0, rest / n)));
     }
-    out.push_back({t->text(), {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
-                               static_cast<float>(y1 - y0)},
-                   spread});
+    // A twentieth of the pixels may fall short (a plate's rounded corner, the
+    // soft edge of a glow); a text half off its plate may not.
+    const auto worst = contrasts.begin() + static_cast<std::ptrdiff_t>(contrasts.size() / 20);
+    std::nth_element(contrasts.begin(), worst, contrasts.end());
+    out.push_back({t->text(), t->color,
+                   {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+                    static_cast<float>(y1 - y0)},
+                   spread, *worst});
   }
   return out;
 }
 
+inline std::string shownText(std::string shown) {
+  for (size_t i = 0; (i = shown.find('\n', i)) != std::string::npos;) shown.replace(i, 1, "\\n");
+  return shown;
+}
+
 // One line for each text that stands on busy art, naming the text, its place
-// and the spread; empty when every text stands on calm art.
-inline std::vector<std::string> busyArtUnderTexts(Engine& engine, double limit = kCalmLimit) {
+// and the spread.
+inline std::vector<std::string> busyLines(const std::vector<TextOnArt>& texts, double limit = kCalmLimit) {
   std::vector<std::string> faults;
-  const auto art = renderFrame(engine, false);
-  if (!art) return {"the frame could not be drawn"};
-  for (const auto& t : artUnderTexts(engine, *art)) {
+  for (const auto& t : texts) {
     if (t.spread <= limit) continue;
     std::ostringstream line;
-    std::string shown = t.text;
-    for (size_t i = 0; (i = shown.find('\n', i)) != std::string::npos;) shown.replace(i, 1, "\\n");
-    line << "text \"" << shown << "\" at (" << t.area.x << ", " << t.area.y << ", " << t.area.w << "x" << t.area.h
-         << ") stands on busy art: spread " << std::lround(t.spread) << " over " << limit;
+    line << "text \"" << shownText(t.text) << "\" at (" << t.area.x << ", " << t.area.y << ", " << t.area.w << "x"
+         << t.area.h << ") stands on busy art: spread " << std::lround(t.spread) << " over " << limit;
     faults.push_back(line.str());
   }
+  return faults;
+}
+
+// One line for each text in a corner's colour, red or blue, that the art
+// under it does not set off by the contrast large type needs.
+inline std::vector<std::string> faintLines(const std::vector<TextOnArt>& texts, double least = kCornerContrast) {
+  std::vector<std::string> faults;
+  for (const auto& t : texts) {
+    const bool red = t.colour == textColourRed, blue = t.colour == textColourBlue;
+    if ((!red && !blue) || t.contrast >= least) continue;
+    std::ostringstream line;
+    line.precision(2);
+    line << std::fixed << (red ? "red" : "blue") << " text \"" << shownText(t.text) << "\" at (" << t.area.x
+         << ", " << t.area.y << ", " << t.area.w << "x" << t.area.h << ") has a contrast of " << t.contrast
+         << ":1 with the art under it, under " << least << ":1";
+    faults.push_back(line.str());
+  }
+  return faults;
+}
+
+// The texts of the shown frame over its art drawn without them; nothing when
+// the frame cannot be drawn.
+inline std::optional<std::vector<TextOnArt>> shownTextsOnArt(Engine& engine) {
+  const auto art = renderFrame(engine, false);
+  if (!art) return std::nullopt;
+  return artUnderTexts(engine, *art);
+}
+
+// Empty when every text stands on calm art.
+inline std::vector<std::string> busyArtUnderTexts(Engine& engine, double limit = kCalmLimit) {
+  const auto texts = shownTextsOnArt(engine);
+  if (!texts) return {"the frame could not be drawn"};
+  return busyLines(*texts, limit);
+}
+
+// Empty when every red or blue text reads on the art under it.
+inline std::vector<std::string> faintCornerTexts(Engine& engine, double least = kCornerContrast) {
+  const auto texts = shownTextsOnArt(engine);
+  if (!texts) return {"the frame could not be drawn"};
+  return faintLines(*texts, least);
+}
+
+// Both of the above from one drawing of the frame: every text on calm art,
+// and the corners' colours set off from it.
+inline std::vector<std::string> unreadableTexts(Engine& engine) {
+  const auto texts = shownTextsOnArt(engine);
+  if (!texts) return {"the frame could not be drawn"};
+  auto faults = busyLines(*texts);
+  for (auto& f : faintLines(*texts)) faults.push_back(std::move(f));
   return faults;
 }
 

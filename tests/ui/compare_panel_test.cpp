@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/clock.h"
 #include "engine/engine.h"
+#include "engine/sdl/renderer.h"
 #include "model/boxer.h"
 #include "../support/layout.h"
 #include "ui/colours.h"
@@ -133,5 +136,44 @@ TEST_F(Compare, LongNamesReadOnEveryDisplayShape) {
     p.show(a, b);
     for (auto& f : gm::testing::layoutFaults(engine)) ADD_FAILURE() << f << " (" << v.h << ")";
     EXPECT_LE(p.back.image->bounds().bottom(), v.bottom());
+  }
+}
+
+// The art under each row's label is one calm ground: nothing runs through a
+// label (a rule down the middle once cut "- Cut Resis|tance -" in two), while
+// the gold rule still parts the two title lines.
+TEST_F(Compare, TheCentreRuleRunsBetweenTheTitlesAndNotThroughTheLabels) {
+  for (Rect v : {Rect{0, 1, 1280, 960}, Rect{0, 121, 1280, 720}, Rect{0, 185.5f, 1280, 591}}) {
+    engine.setVisibleRect(v);
+    ComparePanel p = build();
+    p.show(boxer("Lou", "Marsh", 1, 1), boxer("Ray", "Stone", 4, 3));
+    const auto art = renderFrame(engine, false);
+    ASSERT_TRUE(art);
+    auto channels = [&](int x, int y) {
+      const uint32_t c = art->at(x, y);
+      return std::array<int, 3>{static_cast<int>((c >> 16) & 0xff), static_cast<int>((c >> 8) & 0xff),
+                                static_cast<int>(c & 0xff)};
+    };
+    for (Text* label : p.label) {
+      const Rect a = label->drawnArea();
+      const int x0 = static_cast<int>(a.x), x1 = static_cast<int>(a.right());
+      const int y0 = static_cast<int>(a.y), y1 = static_cast<int>(a.bottom());
+      std::array<double, 3> mean{};
+      for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+          for (int k = 0; k < 3; ++k) mean[k] += channels(x, y)[k];
+      for (double& m : mean) m /= static_cast<double>(x1 - x0) * (y1 - y0);
+      double departure = 0;
+      int at = 0;
+      for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+          for (int k = 0; k < 3; ++k)
+            if (std::abs(channels(x, y)[k] - mean[k]) > departure) departure = std::abs(channels(x, y)[k] - mean[k]), at = x;
+      EXPECT_LT(departure, 24) << label->text() << " at x " << at << " (" << v.h << ")";
+    }
+    // Between the two title lines the rule is gold: far more red than blue.
+    const Rect title = p.leftTitle->drawnArea();
+    const auto rule = channels(static_cast<int>(v.x + v.w / 2), static_cast<int>(title.y + title.h / 2));
+    EXPECT_GT(rule[0] - rule[2], 40) << v.h;
   }
 }

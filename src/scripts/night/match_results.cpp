@@ -9,6 +9,7 @@
 #include "ui/card_row.h"
 #include "ui/colours.h"
 #include "ui/fit_text.h"
+#include "ui/name_plate.h"
 
 namespace gm {
 
@@ -17,7 +18,9 @@ constexpr float kMidX = kCanvasWidth / 2;
 constexpr float kDesignHeight = 720;
 float at(const Rect& v, float y) { return v.y + y * v.h / kDesignHeight; }
 constexpr float kNameWidth = 820;
-constexpr float kBeltGap = 24;  // between the belt and the champion's name
+constexpr float kBeltGap = 24;     // between the belt and the champion's name
+constexpr float kPlateMarginX = 18;  // of the name board round the name, less than the belt's gap
+constexpr float kPlateMarginY = 2;
 
 Text& addLine(Group& g, const std::string& text, float y, int size, Color c, int wrap = 0) {
   Text& t = g.addText(text, kMidX, y, size, wrap, Align::Center);
@@ -63,11 +66,15 @@ void MatchResultsScene::create() {
   const bool blueFirst = r.matchWinner == 2;
   const Boxer* order[2] = {blueFirst ? bout.blue : bout.red, blueFirst ? bout.red : bout.blue};
   const Color colour[2] = {blueFirst ? textColourBlue : textColourRed, blueFirst ? textColourRed : textColourBlue};
+  const Corner corner[2] = {blueFirst ? Corner::Blue : Corner::Red, blueFirst ? Corner::Red : Corner::Blue};
   const float nameY[2] = {at(v, 215), at(v, 345)};
   for (int i = 0; i < 2; ++i) {
     const Boxer* b = order[i];
+    Image& plate = addNamePlate(g, corner[i]);
     Text& name = addLine(g, b ? formatBoxerName(*b) : "- - -", nameY[i], 44, colour[i]);
     fitWidth(name, kNameWidth);
+    // The board fits the name; the champion's belt stands clear of it.
+    fitNamePlate(plate, name.drawnArea(), kPlateMarginX, kPlateMarginY);
     if (b && b->Ranking == 1) {
       Image& belt = g.addImage("images/world_title_belt.png");
       belt.setAnchor(1, 0.5f);

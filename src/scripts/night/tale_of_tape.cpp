@@ -11,6 +11,7 @@
 #include "ui/card_row.h"
 #include "ui/colours.h"
 #include "ui/fit_text.h"
+#include "ui/name_plate.h"
 
 namespace gm {
 
@@ -25,6 +26,8 @@ constexpr float kNameGap = 30;        // between the "v" and either name
 constexpr float kNameWidth = 470;     // clear of the ring posts at the sides
 constexpr float kValueGap = 150;      // between a row's centre and either value
 constexpr float kValueWidth = 300;
+constexpr float kPlateMarginX = 14;   // of the name board round the name
+constexpr float kPlateMarginY = 3;
 
 Text& addLine(Group& g, const std::string& text, float x, float y, int size, Color c, float anchorX = 0.5f) {
   Text& t = g.addText(text, x, y, size, 0, Align::Left);
@@ -76,12 +79,15 @@ void TaleOfTapeScene::create() {
   const Boxer* boxers[2] = {bout.red, bout.blue};
   const float side[2] = {-1, 1};
   const Color colour[2] = {textColourRed, textColourBlue};
+  const Corner corner[2] = {Corner::Red, Corner::Blue};
   for (int c = 0; c < 2; ++c) {
     const Boxer* b = boxers[c];
     const float x = kMidX + side[c] * (kNameGap + versus.width() / 2);
+    Image& plate = addNamePlate(g, corner[c]);
     Text& name = addLine(g, b ? formatBoxerName(*b) + championMarkFor(*b) : "- - -", x, nameY, 32, colour[c],
                          c == 0 ? 1.f : 0.f);
     fitWidth(name, kNameWidth);
+    fitNamePlate(plate, name.drawnArea(), kPlateMarginX, kPlateMarginY);
     if (b && b->Ranking == 1) {
       // The belt stands above the champion's side, clear of the heading.
       Image& belt = g.addImage("images/world_title_belt.png");
