@@ -23,11 +23,13 @@ struct SessionOptions {
   int64_t nowEpoch = 0;                    // virtual time starts here (0: the real time)
   std::map<std::string, std::string> env;  // settings as environment values
   bool autoplay = false;
+  // The display's size in pixels: screens are laid out, shown and touched as on it.
+  int displayWidth = static_cast<int>(kCanvasWidth), displayHeight = static_cast<int>(kCanvasHeight);
 };
 
 struct ButtonInfo {
   std::string label;  // the button's label, or the image's name
-  float x = 0, y = 0;
+  float x = 0, y = 0;  // the centre of the part of it that shows
 };
 
 // A whole game without a window, on virtual time: for tests and the driver.
@@ -48,6 +50,8 @@ class Session {
   void start();
   std::string scene() { return engine.scenes().currentName(); }
   void wait(double ms) { engine.advance(ms); }
+  // Texts and buttons count as visible when shown and within the display's
+  // visible area.
   // Taps the visible button with this label; false when there is none.
   bool tap(const std::string& label);
   void tapAt(float x, float y) { engine.tap(x, y); }

@@ -40,8 +40,27 @@ void Engine::advance(double ms) {
   while (nowMs_ + kFrameMs <= end + 1e-6) frame();
 }
 
+void Engine::setDisplaySize(int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  displayW_ = w, displayH_ = h;
+  next_ = fitCanvas(w, h).visible;
+  if (!scenes_.current()) visible_ = next_;
+}
+
+CanvasFit Engine::displayFit() const {
+  const CanvasFit own = fitCanvas(displayW_, displayH_);
+  if (own.visible == visible_) return own;
+  return containCanvas(visible_, displayW_, displayH_);
+}
+
+void Engine::touchAtPixel(TouchPhase phase, float px, float py) {
+  const CanvasFit f = displayFit();
+  touch(phase, (px - f.offsetX) / f.scale, (py - f.offsetY) / f.scale);
+}
+
 void Engine::touch(TouchPhase phase, float x, float y) {
   if (scenes_.pending()) return;  // a go-to is on its way: this touch would act twice
+  if (!visible_.contains(x, y)) return;  // on a bar, or on what the display crops
   struct Hit {
     TouchHandler handler;
     DisplayObject* target;

@@ -44,9 +44,26 @@ class Engine {
   // A tap: a touch that begins and ends at one point.
   void tap(float x, float y);
 
-  // The part of the canvas the display shows, in canvas units.
+  // The part of the canvas the shown screen is laid out for, in canvas units.
+  // Touches outside it do nothing.
   const Rect& visibleRect() const { return visible_; }
-  void setVisibleRect(const Rect& r) { visible_ = r; }
+  // The shown screen and every later one take this visible area, as on a
+  // display of that shape.
+  void setVisibleRect(const Rect& r) { visible_ = next_ = r; }
+
+  // The display's size in pixels (the window backend feeds it at start and
+  // on every resize). A screen already shown keeps the area it was laid out
+  // for, fitted whole into the new size; the next screen is laid out for it.
+  void setDisplaySize(int w, int h);
+  int displayWidth() const { return displayW_; }
+  int displayHeight() const { return displayH_; }
+  // Where the canvas stands on the display now.
+  CanvasFit displayFit() const;
+  // A touch at display pixels.
+  void touchAtPixel(TouchPhase phase, float px, float py);
+  // The scene manager calls it before it builds a screen: the screen is laid
+  // out for the display as it is now.
+  void layOutForDisplay() { visible_ = next_; }
 
   // Platform switches; the window backend applies them.
   void setIdleTimerDisabled(bool off) { idleTimerDisabled_ = off; }
@@ -68,6 +85,8 @@ class Engine {
   double nowMs_ = 0;
   double clockCarry_ = 0;
   Rect visible_{0, 0, kCanvasWidth, kCanvasHeight};
+  Rect next_{0, 0, kCanvasWidth, kCanvasHeight};  // the visible area of the display's own shape
+  int displayW_ = static_cast<int>(kCanvasWidth), displayH_ = static_cast<int>(kCanvasHeight);
   bool idleTimerDisabled_ = false;
 };
 

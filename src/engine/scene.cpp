@@ -81,6 +81,7 @@ void SceneManager::applyPending() {
   while (!pending_.empty()) {
     const std::string name = std::move(pending_);
     pending_.clear();
+    engine_.layOutForDisplay();
     std::unique_ptr<Scene> next = factories_[name]();
     next->engine_ = &engine_;
     next->name_ = name;

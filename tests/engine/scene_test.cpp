@@ -228,3 +228,109 @@ TEST_F(EngineFixture, GroupTransformsPlaceChildren) {
   EXPECT_FLOAT_EQ(b.w, 100);
   EXPECT_FLOAT_EQ(b.h, 50);
 }
+
+namespace {
+
+// A screen laid out for the visible area it is built in: a background over
+// the whole canvas and a button in the visible area's bottom right corner.
+class Pad : public Scene {
+ public:
+  Pad(std::vector<std::string>& got, Rect& laidOut) : got_(got), laidOut_(laidOut) {}
+  void create() override {
+    laidOut_ = engine().visibleRect();
+    auto& bg = view().addRect(0, 0, kCanvasWidth, kCanvasHeight, {0, 0, 0});
+    bg.setAnchor(0, 0);
+    bg.onTouch = [this](const TouchEvent& e) {
+      if (e.phase == TouchPhase::Began) got_.push_back("background");
+      return true;
+    };
+    auto& button = view().addRect(laidOut_.right() - 60, laidOut_.bottom() - 40, 100, 60, {1, 1, 1});
+    button.onTouch = [this](const TouchEvent& e) {
+      if (e.phase == TouchPhase::Began) got_.push_back("button");
+      return true;
+    };
+  }
+
+ private:
+  std::vector<std::string>& got_;
+  Rect& laidOut_;
+};
+
+// The window pixel at which a canvas point is drawn.
+void toPixel(const CanvasFit& f, float cx, float cy, float& px, float& py) {
+  px = f.offsetX + cx * f.scale;
+  py = f.offsetY + cy * f.scale;
+}
+
+}  // namespace
+
+TEST_F(EngineFixture, AResizeKeepsTheShownScreenWholeInTheWindowAndTheNextIsLaidOutForIt) {
+  std::vector<std::string> got;
+  Rect laidOut;
+  engine.scenes().add("pad", [&] { return std::make_unique<Pad>(got, laidOut); });
+  engine.setDisplaySize(1280, 962);
+  goNow("pad");
+  ASSERT_EQ(laidOut, (Rect{0, 0, 1280, 962}));
+  const float bx = 1280 - 60, by = 962 - 40;  // the button's centre
+
+  struct Resize {
+    int w, h;
+  };
+  for (Resize r : {Resize{1920, 1080}, Resize{2560, 1080}, Resize{1024, 768}, Resize{800, 1200}}) {
+    engine.setDisplaySize(r.w, r.h);
+    // Still laid out as it was, and shown whole: the button within the window.
+    EXPECT_EQ(engine.visibleRect(), laidOut) << r.w << "x" << r.h;
+    const CanvasFit f = engine.displayFit();
+    float px, py;
+    toPixel(f, bx, by, px, py);
+    EXPECT_GE(px, 0) << r.w << "x" << r.h;
+    EXPECT_LT(px, r.w) << r.w << "x" << r.h;
+    EXPECT_GE(py, 0) << r.w << "x" << r.h;
+    EXPECT_LT(py, r.h) << r.w << "x" << r.h;
+    got.clear();
+    engine.touchAtPixel(TouchPhase::Began, px, py);
+    EXPECT_EQ(got, std::vector<std::string>{"button"}) << r.w << "x" << r.h;
+  }
+  // Cropped as for a new screen, 16:9 would have cut the button off at the foot.
+  {
+    float px, py;
+    toPixel(fitCanvas(1920, 1080), bx, by, px, py);
+    EXPECT_GT(py, 1080);
+  }
+
+  // The next screen is laid out for the window's shape, and fills it.
+  engine.setDisplaySize(1920, 1080);
+  goNow("pad");
+  EXPECT_EQ(laidOut, fitCanvas(1920, 1080).visible);
+  EXPECT_EQ(engine.displayFit().scale, fitCanvas(1920, 1080).scale);
+  float px, py;
+  toPixel(engine.displayFit(), laidOut.right() - 60, laidOut.bottom() - 40, px, py);
+  got.clear();
+  engine.touchAtPixel(TouchPhase::Began, px, py);
+  EXPECT_EQ(got, std::vector<std::string>{"button"});
+}
+
+// On a display wider than 16:9 the bars at the sides take no touches, and
+// neither does a part of the canvas that the display does not show.
+TEST_F(EngineFixture, TouchesOnTheBarsAndOutsideTheVisibleAreaDoNothing) {
+  std::vector<std::string> got;
+  Rect laidOut;
+  engine.scenes().add("pad", [&] { return std::make_unique<Pad>(got, laidOut); });
+  engine.setDisplaySize(2532, 1170);
+  goNow("pad");
+  ASSERT_EQ(laidOut, (Rect{0, 121, 1280, 720}));
+  const CanvasFit f = engine.displayFit();
+  const float barWidth = f.offsetX;
+  ASSERT_GT(barWidth, 100);
+  for (float px : {5.f, barWidth - 1, 2532 - barWidth + 1, 2527.f}) engine.touchAtPixel(TouchPhase::Began, px, 585);
+  EXPECT_TRUE(got.empty());
+  engine.touchAtPixel(TouchPhase::Began, barWidth + 1, 585);
+  EXPECT_EQ(got, std::vector<std::string>{"background"});
+  got.clear();
+  // Canvas coordinates above and below the band, though the background lies there.
+  engine.touch(TouchPhase::Began, 640, 60);
+  engine.touch(TouchPhase::Began, 640, 900);
+  EXPECT_TRUE(got.empty());
+  engine.touch(TouchPhase::Began, 640, 130);
+  EXPECT_EQ(got, std::vector<std::string>{"background"});
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -105,23 +106,26 @@ TEST_F(StoreTest, CorruptFileLoadsAsNothingAndStays) {
   EXPECT_TRUE(fs::exists(dir / "bad.json"));
 }
 
-TEST(CanvasFit, FillsByTheLargerRatioCentredAndCropped) {
+TEST(CanvasFit, FillsByTheLargerRatioUpTo16To9AndShowsThe16To9BandOnWiderDisplays) {
   struct Case {
     int w, h;
     float scale;
     Rect visible;
+    bool bars;  // wider than 16:9: the band shown whole, bars at the sides
   };
   const Case cases[] = {
       // 16:9: wider than the canvas, so the width fills and top and bottom are cropped.
-      {1920, 1080, 1.5f, {0, 121, 1280, 720}},
-      // 4:3: nearly the canvas's own shape, a sliver cropped left and right.
-      {1024, 768, 0.8f, {0, 1, 1280, 960}},
-      // 19.5:9 phone.
-      {2532, 1170, 2532 / 1280.f, {0, 962 / 2.f - 1170 / (2532 / 1280.f) / 2, 1280, 1170 / (2532 / 1280.f)}},
+      {1920, 1080, 1.5f, {0, 121, 1280, 720}, false},
+      // 4:3: nearly the canvas's own shape, a sliver cropped top and bottom.
+      {1024, 768, 0.8f, {0, 1, 1280, 960}, false},
+      // 19.5:9 phone and 21:9 monitor: filling the width would leave 591 and 549 units of
+      // height; they show the 16:9 band instead.
+      {2532, 1170, 1170 / 720.f, {0, 121, 1280, 720}, true},
+      {2560, 1080, 1.5f, {0, 121, 1280, 720}, true},
       // The canvas's own size.
-      {1280, 962, 1, {0, 0, 1280, 962}},
+      {1280, 962, 1, {0, 0, 1280, 962}, false},
       // A tall window: the height fills and the sides are cropped.
-      {800, 1200, 1200 / 962.f, {640 - 800 / (1200 / 962.f) / 2, 0, 800 / (1200 / 962.f), 962}},
+      {800, 1200, 1200 / 962.f, {640 - 800 / (1200 / 962.f) / 2, 0, 800 / (1200 / 962.f), 962}, false},
   };
   for (const auto& c : cases) {
     const CanvasFit f = fitCanvas(c.w, c.h);
@@ -130,11 +134,56 @@ TEST(CanvasFit, FillsByTheLargerRatioCentredAndCropped) {
     EXPECT_NEAR(f.visible.y, c.visible.y, 0.01) << c.w << "x" << c.h;
     EXPECT_NEAR(f.visible.w, c.visible.w, 0.01) << c.w << "x" << c.h;
     EXPECT_NEAR(f.visible.h, c.visible.h, 0.01) << c.w << "x" << c.h;
-    // The canvas covers the whole window.
-    EXPECT_LE(f.offsetX, 0.01f);
-    EXPECT_LE(f.offsetY, 0.01f);
-    EXPECT_GE(f.offsetX + 1280 * f.scale, c.w - 0.01f);
-    EXPECT_GE(f.offsetY + 962 * f.scale, c.h - 0.01f);
+    // The visible part maps onto the window: its top left at the window's top, centred across.
+    const float left = f.offsetX + f.visible.x * f.scale, top = f.offsetY + f.visible.y * f.scale;
+    EXPECT_NEAR(top, 0, 0.01) << c.w << "x" << c.h;
+    EXPECT_NEAR(f.visible.h * f.scale, c.h, 0.01) << c.w << "x" << c.h;
+    if (c.bars) {
+      // Equal bars at both sides, the canvas's full width between them.
+      EXPECT_NEAR(left, (c.w - 1280 * f.scale) / 2, 0.01) << c.w << "x" << c.h;
+      EXPECT_GT(left, 1) << c.w << "x" << c.h;
+    } else {
+      // The canvas covers the whole window.
+      EXPECT_NEAR(left, 0, 0.01) << c.w << "x" << c.h;
+      EXPECT_LE(f.offsetX, 0.01f);
+      EXPECT_LE(f.offsetY, 0.01f);
+      EXPECT_GE(f.offsetX + 1280 * f.scale, c.w - 0.01f);
+      EXPECT_GE(f.offsetY + 962 * f.scale, c.h - 0.01f);
+    }
+  }
+  // Just past 16:9 the wide fit takes over where the filling one leaves off.
+  const CanvasFit at = fitCanvas(1920, 1080), past = fitCanvas(1921, 1080);
+  EXPECT_NEAR(past.scale, at.scale, 1e-3);
+  EXPECT_EQ(past.visible, at.visible);
+}
+
+// A screen laid out for one shape, shown in a window of another: its whole
+// area as large as fits, centred, bars beside or above and below it.
+TEST(CanvasFit, AnAreaContainedInAWindowShowsWholeAndCentred) {
+  struct Case {
+    Rect area;
+    int w, h;
+    float scale;
+  };
+  const Case cases[] = {
+      {{0, 0, 1280, 962}, 1920, 1080, 1080 / 962.f},  // the canvas in a 16:9 window: bars at the sides
+      {{0, 121, 1280, 720}, 1024, 768, 0.8f},         // the 16:9 band in a 4:3 window: bars above and below
+      {{0, 1, 1280, 960}, 2560, 1080, 1080 / 960.f},  // 4:3 in a 21:9 window
+  };
+  for (const auto& c : cases) {
+    const CanvasFit f = containCanvas(c.area, c.w, c.h);
+    EXPECT_NEAR(f.scale, c.scale, 1e-4);
+    EXPECT_EQ(f.visible, c.area);
+    const float x0 = f.offsetX + c.area.x * f.scale, y0 = f.offsetY + c.area.y * f.scale;
+    const float x1 = f.offsetX + c.area.right() * f.scale, y1 = f.offsetY + c.area.bottom() * f.scale;
+    EXPECT_GE(x0, -0.01f);
+    EXPECT_GE(y0, -0.01f);
+    EXPECT_LE(x1, c.w + 0.01f);
+    EXPECT_LE(y1, c.h + 0.01f);
+    EXPECT_NEAR(x0, c.w - x1, 0.01);
+    EXPECT_NEAR(y0, c.h - y1, 0.01);
+    // It touches two opposite edges: no smaller than it must be.
+    EXPECT_TRUE(std::abs(x0) < 0.01f || std::abs(y0) < 0.01f);
   }
 }
 

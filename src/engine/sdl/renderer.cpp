@@ -60,8 +60,18 @@ Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1
 }  // namespace
 
 void Renderer::draw(const CanvasFit& fit, bool withTexts) {
-  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+  // Bars wherever the shown part of the canvas does not reach, and only that
+  // part drawn.
+  SDL_SetRenderDrawColor(r_, byte(kBarColour.r), byte(kBarColour.g), byte(kBarColour.b), 255);
   SDL_RenderClear(r_);
+  const Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
+  const Rect& v = fit.visible;
+  const float x0 = std::max(v.x, canvas.x), y0 = std::max(v.y, canvas.y);
+  const Rect shown{x0, y0, std::min(v.right(), canvas.right()) - x0, std::min(v.bottom(), canvas.bottom()) - y0};
+  const SDL_Rect clip = toWindow(shown, fit);
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+  SDL_RenderFillRect(r_, &clip);
+  SDL_RenderSetClipRect(r_, &clip);
   std::function<void(const DisplayObject&)> visit = [&](const DisplayObject& o) {
     if (!o.visible) return;
     if (auto g = dynamic_cast<const Group*>(&o)) {
@@ -89,6 +99,7 @@ void Renderer::draw(const CanvasFit& fit, bool withTexts) {
     }
   };
   visit(engine_.root());
+  SDL_RenderSetClipRect(r_, nullptr);
   // Texts that changed while shown (clocks, commentary) leave textures of blocks now gone.
   std::erase_if(texts_, [](auto& kv) {
     if (!kv.second.block.expired()) return false;
@@ -97,8 +108,9 @@ void Renderer::draw(const CanvasFit& fit, bool withTexts) {
   });
 }
 
-std::optional<Frame> renderFrame(Engine& engine, bool withTexts) {
-  const int w = static_cast<int>(kCanvasWidth), h = static_cast<int>(kCanvasHeight);
+namespace {
+// The frame drawn offscreen at w x h pixels with a renderer of its own.
+std::optional<Frame> renderOffscreen(Engine& engine, int w, int h, const CanvasFit& fit, bool withTexts) {
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!target) {
     std::cerr << "glovemont: cannot make an offscreen frame: " << SDL_GetError() << "\n";
@@ -109,8 +121,6 @@ std::optional<Frame> renderFrame(Engine& engine, bool withTexts) {
   if (r) {
     {
       Renderer renderer(r, engine);
-      CanvasFit fit;
-      fit.visible = {0, 0, kCanvasWidth, kCanvasHeight};
       renderer.draw(fit, withTexts);
       SDL_RenderPresent(r);
     }
@@ -130,6 +140,17 @@ std::optional<Frame> renderFrame(Engine& engine, bool withTexts) {
   SDL_FreeSurface(target);
   return frame;
 }
+}  // namespace
+
+std::optional<Frame> renderFrame(Engine& engine, bool withTexts) {
+  CanvasFit fit;
+  fit.visible = {0, 0, kCanvasWidth, kCanvasHeight};
+  return renderOffscreen(engine, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight), fit, withTexts);
+}
+
+std::optional<Frame> renderDisplay(Engine& engine) {
+  return renderOffscreen(engine, engine.displayWidth(), engine.displayHeight(), engine.displayFit(), true);
+}
 
 bool writePng(const Frame& frame, const std::string& file) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame.argb.data()), frame.w, frame.h, 32,
@@ -145,7 +166,7 @@ bool writePng(const Frame& frame, const std::string& file) {
 }
 
 bool renderToPng(Engine& engine, const std::string& file) {
-  const auto frame = renderFrame(engine);
+  const auto frame = renderDisplay(engine);
   return frame && writePng(*frame, file);
 }
 

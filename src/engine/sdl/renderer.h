@@ -45,17 +45,19 @@ class Renderer {
   std::unordered_map<const TextBlock*, TextTexture> texts_;
 };
 
-// One frame's pixels at canvas size, 0xAARRGGBB, row by row.
+// One frame's pixels, 0xAARRGGBB, row by row.
 struct Frame {
   int w = 0, h = 0;
   std::vector<uint32_t> argb;
   uint32_t at(int x, int y) const { return argb[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)]; }
 };
 
-// Renders the current frame offscreen at canvas size with a renderer of its own.
+// Renders the whole canvas offscreen at canvas size with a renderer of its own.
 std::optional<Frame> renderFrame(Engine& engine, bool withTexts = true);
+// Renders what the display shows, at the display's size, bars included.
+std::optional<Frame> renderDisplay(Engine& engine);
 bool writePng(const Frame& frame, const std::string& file);
-// renderFrame and writePng: the current frame as PNG.
+// renderDisplay and writePng: what the player sees now, as PNG.
 bool renderToPng(Engine& engine, const std::string& file);
 
 }  // namespace gm

@@ -25,8 +25,9 @@ int runWindow(Engine& engine, const char* title, const std::function<void()>& re
   flags |= SDL_WINDOW_FULLSCREEN;
 #endif
   // On a desktop, the largest window of the canvas's shape that fits the
-  // display, so nothing is cropped; a resize refits the canvas, and scenes
-  // shown from then on are laid out for the new shape.
+  // display, so nothing is cropped; on a resize the screen on show stays
+  // whole in the window, and scenes shown from then on are laid out for the
+  // new shape.
   int winW = static_cast<int>(kCanvasWidth), winH = static_cast<int>(kCanvasHeight);
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
@@ -47,20 +48,14 @@ int runWindow(Engine& engine, const char* title, const std::function<void()>& re
   }
   {
     Renderer renderer(r, engine);
-    CanvasFit fit;
+    // The engine keeps the screen on show fitted into the new size; the window only tells it the size.
     auto refit = [&] {
       int w, h;
       SDL_GetRendererOutputSize(r, &w, &h);
-      fit = fitCanvas(w, h);
-      engine.setVisibleRect(fit.visible);
+      engine.setDisplaySize(w, h);
     };
     refit();
     if (ready) ready();
-
-    auto toCanvas = [&](float px, float py, float& cx, float& cy) {
-      cx = (px - fit.offsetX) / fit.scale;
-      cy = (py - fit.offsetY) / fit.scale;
-    };
     Uint64 last = SDL_GetPerformanceCounter();
     double carry = 0;
     bool idleOff = false;
@@ -72,7 +67,6 @@ int runWindow(Engine& engine, const char* title, const std::function<void()>& re
       const float pxPerPoint = winW > 0 ? static_cast<float>(outW) / winW : 1.f;
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
-        float cx, cy;
         switch (e.type) {
           case SDL_QUIT:
             running = false;
@@ -87,22 +81,20 @@ int runWindow(Engine& engine, const char* title, const std::function<void()>& re
           case SDL_MOUSEBUTTONDOWN:
           case SDL_MOUSEBUTTONUP:
             if (e.button.button != SDL_BUTTON_LEFT) break;
-            toCanvas(e.button.x * pxPerPoint, e.button.y * pxPerPoint, cx, cy);
-            engine.touch(e.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended, cx, cy);
+            engine.touchAtPixel(e.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended,
+                                e.button.x * pxPerPoint, e.button.y * pxPerPoint);
             break;
           case SDL_MOUSEMOTION:
             if (!(e.motion.state & SDL_BUTTON_LMASK)) break;
-            toCanvas(e.motion.x * pxPerPoint, e.motion.y * pxPerPoint, cx, cy);
-            engine.touch(TouchPhase::Moved, cx, cy);
+            engine.touchAtPixel(TouchPhase::Moved, e.motion.x * pxPerPoint, e.motion.y * pxPerPoint);
             break;
           case SDL_FINGERDOWN:
           case SDL_FINGERUP:
           case SDL_FINGERMOTION: {
-            toCanvas(e.tfinger.x * outW, e.tfinger.y * outH, cx, cy);
             const TouchPhase p = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                  : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                           : TouchPhase::Moved;
-            engine.touch(p, cx, cy);
+            engine.touchAtPixel(p, e.tfinger.x * outW, e.tfinger.y * outH);
             break;
           }
           default:
@@ -123,7 +115,7 @@ int runWindow(Engine& engine, const char* title, const std::function<void()>& re
         if (idleOff) SDL_DisableScreenSaver();
         else SDL_EnableScreenSaver();
       }
-      renderer.draw(fit);
+      renderer.draw(engine.displayFit());
       SDL_RenderPresent(r);
     }
   }
