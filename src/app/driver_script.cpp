@@ -43,6 +43,20 @@ std::string trim(const std::string& s) {
 
 }  // namespace
 
+bool parseDisplaySize(const std::string& text, int& w, int& h) {
+  const auto x = text.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  auto number = [](const std::string& digits, int& v) {
+    if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+    v = std::stoi(digits);
+    return v >= 1 && v <= 16384;
+  };
+  int pw, ph;
+  if (!number(text.substr(0, x), pw) || !number(text.substr(x + 1), ph)) return false;
+  w = pw, h = ph;
+  return true;
+}
+
 int runDriverScript(Session& s, std::istream& script, std::ostream& out, std::ostream& err, bool render) {
   std::string line;
   int lineNo = 0;

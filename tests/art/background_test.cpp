@@ -20,20 +20,20 @@
 #include "engine/sdl/paths.h"
 #include "rules/boxer_text.h"
 #include "rules/contracts.h"
+#include "rules/negotiation.h"
 #include "rules/world_gen.h"
 #include "ui/colours.h"
 #include "../support/background.h"
+#include "../support/display_shapes.h"
+#include "../support/game_in_progress.h"
 
 namespace gm::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Shape {
-  const char* name;
-  int w, h;  // a window of this shape, fitted as the game fits it
-};
-const Shape kShapes[] = {{"4:3", 1024, 768}, {"16:9", 1920, 1080}, {"19.5:9", 2532, 1170}};
+using Shape = DisplayShape;
+constexpr const auto& kShapes = kDisplayShapes;
 
 struct Backgrounds : ::testing::Test {
   fs::path dir;
@@ -59,19 +59,9 @@ struct Backgrounds : ::testing::Test {
     o.assetDir = assets;
     o.seed = 5;
     o.nowEpoch = 1700000000;
+    o.displayWidth = shape.w, o.displayHeight = shape.h;
     s = std::make_unique<Session>(o);
-    s->engine.setVisibleRect(fitCanvas(shape.w, shape.h).visible);
-    World& w = s->game.world;
-    generateWorld(w, s->game.random, s->game.clock);
-    for (int licence : {96, 99}) {
-      w.boxer[licence].PlayerStable = 1;
-      startContract(w.boxer[licence], standardContractTerms(w.boxer[licence].Age, 96));
-    }
-    w.player.stableFighter[1] = 96;
-    w.player.stableFighter[2] = 99;
-    w.player.stableFighters = 2;
-    calculateInitialCards(w, s->game.random, s->game.handover);
-    s->game.handover.eventIndex = 1;
+    setGameInProgress(s->game);
     return *s;
   }
 
@@ -147,6 +137,16 @@ TEST_F(Backgrounds, TheFightsPanelsAreCalmBehindTheirTexts) {
     g.wait(50);
     expectCalm(std::string("the tactics at ") + shape.name);
     ASSERT_TRUE(g.tap("Slugger"));
+    // The fight itself, once the commentary runs.
+    auto commentaryRuns = [&] {
+      for (auto& t : g.texts())
+        if (t == "--- --- ---") return false;
+      return true;
+    };
+    for (int i = 0; i < 400 && !commentaryRuns(); ++i) g.wait(50);
+    ASSERT_TRUE(commentaryRuns());
+    g.wait(3000);
+    expectCalm(std::string("the fight with commentary at ") + shape.name);
     auto cornerShown = [&] {
       for (auto& b : g.buttons())
         if (b.label == "Return to\nFight") return true;
@@ -158,23 +158,76 @@ TEST_F(Backgrounds, TheFightsPanelsAreCalmBehindTheirTexts) {
   }
 }
 
+// The player's stable emptied, then the first n rookies signed on terms they accept.
+void signRookies(World& w, int n) {
+  for (int p = 1; p <= 3; ++p) {
+    if (isBoxer(w.player.stableFighter[p])) w.boxer[w.player.stableFighter[p]].PlayerStable = 0;
+    w.player.stableFighter[p] = noBoxer;
+  }
+  w.player.stableFighters = 0;
+  for (int ranking = rookieZoneFirst; ranking < rookieZoneFirst + n; ++ranking) {
+    const int licence = w.rankingSlot[ranking];
+    const ContractDemands d = contractDemands(w.boxer[licence]);
+    ASSERT_TRUE(signContract(w, licence, {d.fights, d.expectedRank, "World", d.expectedPurse}));
+  }
+}
+
 // Screens whose texts change with the game: each in the state that shows the
-// texts the plain walk does not (the stable choice's hint before any signing,
-// the statistics card reached from the stable).
+// texts the plain walk does not (the stable choice's hint before any signing
+// and its count once boxers are signed, the statistics card reached from the
+// stable, the training screen, the records held by long names, the contract
+// form edited and refused).
 TEST_F(Backgrounds, ScreensInTheirOtherStatesAreCalmBehindTheirTexts) {
   struct State {
     const char* scene;
     const char* what;
     std::function<void(Game&)> set;
+    std::function<void(Session&)> then = nullptr;  // taps once the screen shows
+  };
+  // Every step button up, several times over, and the offer made and refused.
+  auto editAndOffer = [](Session& g) {
+    for (int round = 0; round < 3; ++round)
+      for (auto& b : g.buttons())
+        if (b.label.rfind("images/button_115x60_+", 0) == 0) g.tapAt(b.x, b.y);
+    ASSERT_TRUE(g.tap("Offer\nContract"));
   };
   const State states[] = {
-      {"scripts.stable_choice", "before any signing",
-       [](Game& g) {
-         for (int p = 1; p <= 3; ++p) g.world.player.stableFighter[p] = noBoxer;
-         g.world.player.stableFighters = 0;
-       }},
+      {"scripts.stable_choice", "before any signing", [](Game& g) { signRookies(g.world, 0); }},
+      {"scripts.stable_choice", "with one boxer signed", [](Game& g) { signRookies(g.world, 1); }},
+      {"scripts.stable_choice", "with three boxers signed", [](Game& g) { signRookies(g.world, 3); }},
       {"scripts.show_stats", "from the stable", [](Game& g) { g.handover.previousScreen = "showStable"; }},
       {"scripts.display_rankings", "on the last page", [](Game& g) { g.handover.pageStart = 91; }},
+      {"scripts.stable_training", "of a stable boxer", [](Game& g) { g.handover.statsIndex = 96; }},
+      {"scripts.display_records", "with long holders' names",
+       [](Game& g) {
+         for (int r = 1; r <= 9; ++r) g.world.worldRecord[r].holder = "Maximilian-Alexander Featherstonehaugh";
+       }},
+      {"scripts.offer_contract", "edited, with the boxer's reply",
+       [](Game& g) {
+         signRookies(g.world, 0);
+         g.handover.statsIndex = 95;
+       },
+       editAndOffer},
+      {"scripts.offer_contract", "edited and refused",
+       [](Game& g) {
+         signRookies(g.world, 0);
+         g.handover.statsIndex = 95;
+       },
+       [&](Session& g) {
+         editAndOffer(g);
+         // Through the replies, back to the form with its shortfalls in red.
+         auto replying = [&] {
+           bool shown = false;
+           walk(g.engine.root(), [&](const DisplayObject& o) {
+             if (auto i = dynamic_cast<const Image*>(&o); i && i->path() == "images/boxer_gym.jpg")
+               shown = shown || o.shownOnScreen();
+           });
+           return shown;
+         };
+         for (int i = 0; i < 10 && replying(); ++i) g.tapAt(640, 300);
+         ASSERT_FALSE(replying());
+         ASSERT_EQ(g.scene(), "scripts.offer_contract");
+       }},
   };
   for (const Shape& shape : kShapes) {
     for (const State& st : states) {
@@ -182,6 +235,8 @@ TEST_F(Backgrounds, ScreensInTheirOtherStatesAreCalmBehindTheirTexts) {
       st.set(g.game);
       ASSERT_TRUE(g.go(st.scene)) << st.scene;
       g.wait(200);
+      if (st.then) st.then(g);
+      g.wait(50);
       expectCalm(std::string(st.scene) + " " + st.what + " at " + shape.name);
     }
   }

@@ -5,6 +5,7 @@
 #include "engine/store.h"
 #include "scripts/shell/show_inter_ad.h"
 #include "shell_fixture.h"
+#include "../support/display_shapes.h"
 
 namespace gm::testing {
 namespace {
@@ -265,8 +266,9 @@ TEST_F(HouseAds, ARequestWhenOneIsAlreadyLoadedReportsItAgain) {
 // The banner is one finished image filling its band along the top edge,
 // there on every display shape, and gone again when the hub hides it.
 TEST_F(HouseAds, TheBannerIsOneImageAlongTheTopEdge) {
-  for (Rect v : {Rect{0, 1, 1280, 960}, Rect{0, 121, 1280, 720}, Rect{0, 185.5f, 1280, 591}}) {
-    engine.setVisibleRect(v);
+  for (const auto& shape : gm::testing::kDisplayShapes) {
+    const Rect v = shape.visible();
+    gm::testing::useDisplay(engine, shape);
     ads.showBanner();
     std::vector<const Image*> images;
     int texts = 0;

@@ -6,6 +6,7 @@
 
 #include "../support/layout.h"
 #include "../support/new_game.h"
+#include "../support/display_shapes.h"
 #include "rules/calendar.h"
 #include "rules/daily_pass.h"
 #include "rules/schedule.h"
@@ -246,10 +247,10 @@ TEST_F(DailyUpdate, BoxersOnContractIsRecountedEveryDay) {
 }
 
 TEST_F(DailyUpdate, TheNewsIsReadableOnEveryDisplayShape) {
-  for (Rect v : {Rect{0, 0, 1280, 962}, Rect{0, 121, 1280, 720}, Rect{0, 54.5f, 1280, 853}}) {
-    SCOPED_TRACE(v.h);
+  for (const auto& shape : gm::testing::kDisplayShapes) {
+    SCOPED_TRACE(shape.name);
     Session& s = begin();
-    s.engine.setVisibleRect(v);
+    gm::testing::useDisplay(s.engine, shape);
     world().dayText = "Tuesday";
     // A long name in a retirement, and birthdays.
     Boxer& old = world().boxer[world().rankingSlot[70]];

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -11,17 +12,22 @@
 
 #include "app/session.h"
 #include "app/driver_script.h"
+#include "engine/geometry.h"
 
 using namespace gm;
 namespace fs = std::filesystem;
 
 namespace {
+uint32_t byteOf(float v) { return static_cast<uint32_t>(std::lround(v * 255)); }
+
 struct DriverRun {
   int code;
   std::string out, err;
 };
-DriverRun run(const std::string& script, uint64_t seed = 3, bool render = false) {
+DriverRun run(const std::string& script, uint64_t seed = 3, bool render = false, int displayW = 1280,
+              int displayH = 962) {
   SessionOptions o;
+  o.displayWidth = displayW, o.displayHeight = displayH;
   o.dataDir = fs::temp_directory_path() / ("glovemont-driver-test-" + std::to_string(::getpid()));
   fs::remove_all(o.dataDir);
   o.seed = seed;
@@ -117,4 +123,68 @@ TEST(Driver, TwoShotsInOneRunMatchTheSameShotsTakenInSeparateRuns) {
   EXPECT_TRUE(same("one_b.png", "alone_b.png"));
   EXPECT_FALSE(same("one_a.png", "one_b.png"));  // two different frames, so the check can tell
   fs::remove_all(dir);
+}
+
+TEST(Driver, DisplaySizesReadAsWidthByHeight) {
+  struct Case {
+    const char* text;
+    bool ok;
+    int w = 0, h = 0;
+  };
+  const Case cases[] = {{"2532x1170", true, 2532, 1170}, {"1280X962", true, 1280, 962}, {"1x1", true, 1, 1},
+                        {"2532", false, 0, 0},           {"x1170", false, 0, 0},        {"2532x", false, 0, 0},
+                        {"-5x100", false, 0, 0},         {"100x-5", false, 0, 0},       {"0x100", false, 0, 0},
+                        {"20000x100", false, 0, 0},      {"12.5x100", false, 0, 0},     {"2532x1170x3", false, 0, 0},
+                        {" 2532x1170", false, 0, 0},     {"", false, 0, 0}};
+  for (const auto& c : cases) {
+    int w = 7, h = 7;
+    EXPECT_EQ(parseDisplaySize(c.text, w, h), c.ok) << c.text;
+    if (c.ok) EXPECT_EQ(std::make_pair(w, h), std::make_pair(c.w, c.h)) << c.text;
+    else EXPECT_EQ(std::make_pair(w, h), std::make_pair(7, 7)) << c.text;
+  }
+}
+
+// On a 19.5:9 phone: the screens laid out for the 16:9 band, touches on what
+// lies beyond it doing nothing, and the shot what the phone shows, bars and all.
+TEST(Driver, ADisplayWiderThan16To9ShowsThe16To9BandWithBars) {
+  const fs::path png = fs::temp_directory_path() / ("glovemont-wide-" + std::to_string(::getpid()) + ".png");
+  const auto r = run("buttons\n"
+                     "tap New\\nGame\n"
+                     "tapxy 640 60\n"
+                     "tapxy 640 900\n"
+                     "scene\n"
+                     "shot " + png.string() + "\n"
+                     "tapxy 640 300\n"
+                     "wait 150\n"
+                     "scene\n",
+                     3, true, 2532, 1170);
+  ASSERT_EQ(r.code, 0) << r.err;
+  // The title's buttons stand at the foot of the band.
+  std::istringstream lines(r.out);
+  std::string label, x, y;
+  std::getline(lines, label, ' ');
+  lines >> x >> y;
+  EXPECT_EQ(label, "New\\nGame");
+  EXPECT_NEAR(std::stof(y), 841 - 70, 1) << r.out;
+  // Taps above and below the band left the welcome as it was; one within it went on.
+  EXPECT_NE(r.out.find("scripts.intro\nscripts.intro_choose_stable\n"), std::string::npos) << r.out;
+
+  SDL_Surface* loaded = IMG_Load(png.c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* img = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(img, nullptr);
+  EXPECT_EQ(img->w, 2532);
+  EXPECT_EQ(img->h, 1170);
+  auto at = [&](int px, int py) { return static_cast<const uint32_t*>(img->pixels)[py * (img->pitch / 4) + px] & 0xffffff; };
+  const uint32_t bar = (byteOf(kBarColour.r) << 16) | (byteOf(kBarColour.g) << 8) | byteOf(kBarColour.b);
+  // The canvas 2080 pixels wide in the middle, a bar of 226 at each side, the same all down.
+  for (int py : {0, 585, 1169}) {
+    for (int px : {0, 225, 2307, 2531}) EXPECT_EQ(at(px, py), bar) << px << ", " << py;
+  }
+  int canvasPixels = 0;
+  for (int px = 226; px < 2306; px += 10) canvasPixels += at(px, 585) != bar;
+  EXPECT_GT(canvasPixels, 150);
+  SDL_FreeSurface(img);
+  fs::remove(png);
 }

@@ -4,6 +4,7 @@
 #include "ui/colours.h"
 #include "offer_fixture.h"
 #include "../support/layout.h"
+#include "../support/display_shapes.h"
 
 namespace gm {
 namespace {
@@ -266,9 +267,9 @@ TEST_F(FightOffer, EveryLayerReadsOnEveryDisplayShape) {
   world().boxer[own].Surname = "Wolstenholme-Fitzgerald";
   world().boxer[own].FightsBooked = 3;
   const World base = world();
-  for (Rect v : {Rect{0, 0, 1280, 962}, Rect{0, 121, 1280, 720}, Rect{0, 54.5f, 1280, 853}}) {
-    s->engine.setVisibleRect(v);
-    SCOPED_TRACE(v.h);
+  for (const auto& shape : gm::testing::kDisplayShapes) {
+    gm::testing::useDisplay(s->engine, shape);
+    SCOPED_TRACE(shape.name);
     world() = base;
     // Each layer covers the screen whole; only its own layout is seen.
     auto layerOf = [&](const std::string& text) {

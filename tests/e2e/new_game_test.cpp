@@ -2,6 +2,8 @@
 
 #include "signing_fixture.h"
 #include "../support/layout.h"
+#include "../support/display_shapes.h"
+#include "rules/negotiation.h"
 
 using namespace gm;
 
@@ -212,29 +214,87 @@ TEST_F(NewGame, ANewGameAfterAnotherStartsAfresh) {
   EXPECT_EQ(world().player, Player{});
 }
 
-// Every text readable and clear of the others on three display shapes.
+// Every text readable and clear of the others on every display shape.
 TEST_F(NewGame, ScreensFitTheDisplay) {
-  for (Rect v : {Rect{0, 0, 1280, 962}, Rect{0, 121, 1280, 720}, Rect{0, 54.5f, 1280, 853}}) {
-    s->engine.setVisibleRect(v);
+  const World fresh = world();
+  for (const auto& shape : gm::testing::kDisplayShapes) {
+    gm::testing::useDisplay(s->engine, shape);
+    world() = fresh;
+    auto check = [&](const std::string& what) {
+      for (auto& f : gm::testing::layoutFaults(s->engine)) ADD_FAILURE() << f << " (" << what << ", " << shape.name << ")";
+    };
     show("scripts.start");
-    for (auto& f : gm::testing::layoutFaults(s->engine)) ADD_FAILURE() << f << " (title, " << v.h << ")";
+    check("title");
     for (const char* d : {"scripts.intro", "scripts.intro_choose_stable", "scripts.mid_game_contract_agent"}) {
       handover().statsIndex = 40;
       show(d);
-      for (auto& f : gm::testing::dialogueLayoutFaults(s->engine)) ADD_FAILURE() << f << " (" << d << ", " << v.h << ")";
+      for (auto& f : gm::testing::dialogueLayoutFaults(s->engine)) ADD_FAILURE() << f << " (" << d << ", " << shape.name << ")";
     }
-    for (int signedCount : {0, 1}) {
-      world().player.stableFighters = signedCount;
+    // None, one and three rookies signed.
+    show("scripts.stable_choice");
+    check("stable choice, none signed");
+    for (int ranking : {95, 96, 97}) {
+      ASSERT_TRUE(signContract(world(), world().rankingSlot[ranking], acceptable(ranking)));
+      if (ranking == 96) continue;
       show("scripts.stable_choice");
-      for (auto& f : gm::testing::layoutFaults(s->engine))
-        ADD_FAILURE() << f << " (stable choice, " << signedCount << ", " << v.h << ")";
+      check("stable choice, " + std::to_string(world().player.stableFighters) + " signed");
     }
-    world().player.stableFighters = 0;
+    world() = fresh;
     for (int r : {1, 95}) {
       handover().statsIndex = r;
       show("scripts.offer_contract");
-      for (auto& f : gm::testing::layoutFaults(s->engine)) ADD_FAILURE() << f << " (form, " << v.h << ")";
+      check("form");
     }
+    // The form with its values edited to their widest, refused: the reply over
+    // it, then the form again with the terms that fell short in red.
+    press(OfferStep::FightsUp1, 10);
+    press(OfferStep::RankUp10);
+    press(OfferStep::PurseUp10, 12);
+    press(OfferStep::TitleDown);
+    ASSERT_EQ(shownOffer(), (ContractOffer{8, 100, "World", 100}));
+    check("form, edited");
+    ASSERT_TRUE(s->tap("Offer\nContract"));
+    ASSERT_TRUE(replyShowing());
+    const DisplayObject* replyLayer = nullptr;
+    walk(s->engine.root(), [&](const DisplayObject& o) {
+      if (auto t = dynamic_cast<const Text*>(&o); t && t->shownOnScreen() && t->text() == reply()) replyLayer = o.parent();
+    });
+    ASSERT_NE(replyLayer, nullptr);
+    for (auto& f : gm::testing::layoutFaults(s->engine, *replyLayer))
+      if (f.rfind("text", 0) == 0 && f.find(" image ") == std::string::npos)
+        ADD_FAILURE() << f << " (form's reply, " << shape.name << ")";
+    for (int i = 0; i < 10 && replyShowing(); ++i) tapScreen();
+    ASSERT_FALSE(replyShowing());
+    ASSERT_TRUE(red("Minimum\nRanking"));
+    check("form, refused");
+  }
+}
+
+// The check sees the faults of the old fit of a 19.5:9 phone, which filled
+// the width and showed only 591 units of the canvas's height: the foot
+// buttons over the stable's count and over the form's step buttons, and step
+// buttons cut off at the foot.
+TEST_F(NewGame, TheLayoutCheckCatchesTheOldPhoneFit) {
+  s->engine.setVisibleRect({0, 185.5f, 1280, 591});
+  struct Case {
+    const char* scene;
+    std::vector<std::string> faults;
+  };
+  const Case cases[] = {
+      {"scripts.stable_choice",
+       {"text \"Stable: 1 out of 3 fighters contracted\" overlaps image images/button_115x80.png"}},
+      {"scripts.offer_contract",
+       {"image images/button_115x60_+10.png overlaps image images/button_115x80.png",
+        "image images/button_115x60_-10.png leaves the visible area"}},
+  };
+  world().player.stableFighters = 1;
+  handover().statsIndex = 95;
+  for (const Case& c : cases) {
+    show(c.scene);
+    const auto found = gm::testing::layoutFaults(s->engine);
+    std::string all;
+    for (auto& f : found) all += f + "\n";
+    for (const auto& f : c.faults) EXPECT_NE(all.find(f), std::string::npos) << c.scene << ": " << f << "\n" << all;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "../support/background.h"
 #include "../support/layout.h"
+#include "../support/display_shapes.h"
 #include "model/save_table.h"
 #include "night_fixture.h"
 #include "rules/bout_offer.h"
@@ -707,8 +708,8 @@ TEST_F(NightScreens, ReadableOnEveryDisplayShape) {
   swapRankings(blue(5), ranked(100));
   handover().result = BoutResult{2, "Cut", 10, 2, 59};
   world().commentarySpeed = 0.5;
-  for (Rect v : {Rect{0, 0, 1280, 962}, Rect{0, 121, 1280, 720}, Rect{0, 54.5f, 1280, 853}}) {
-    s_->engine.setVisibleRect(v);
+  for (const auto& shape : gm::testing::kDisplayShapes) {
+    gm::testing::useDisplay(s_->engine, shape);
     for (int bout : {1, 5}) {
       handover().matchRunning = bout;
       handover().eventIndex = bout == 5 ? 1 : 2;
@@ -716,9 +717,9 @@ TEST_F(NightScreens, ReadableOnEveryDisplayShape) {
                                 "scripts.show_calendar", "scripts.show_card"}) {
         handover().eventIndex = std::string(scene) == "scripts.show_card" && bout == 1 ? 2 : 1;
         show(scene);
-        for (auto& f : layoutFaults(s_->engine)) ADD_FAILURE() << f << " (" << scene << ", bout " << bout << ", " << v.h << ")";
+        for (auto& f : layoutFaults(s_->engine)) ADD_FAILURE() << f << " (" << scene << ", bout " << bout << ", " << shape.name << ")";
         // The longest names still stand whole on light ground.
-        for (auto& f : faintCornerTexts(s_->engine)) ADD_FAILURE() << f << " (" << scene << ", bout " << bout << ", " << v.h << ")";
+        for (auto& f : faintCornerTexts(s_->engine)) ADD_FAILURE() << f << " (" << scene << ", bout " << bout << ", " << shape.name << ")";
       }
     }
   }
@@ -726,9 +727,10 @@ TEST_F(NightScreens, ReadableOnEveryDisplayShape) {
 
 TEST_F(NightScreens, StableReminderReadableOnEveryDisplayShape) {
   signToPlayer(red(3));
-  for (Rect v : {Rect{0, 0, 1280, 962}, Rect{0, 121, 1280, 720}, Rect{0, 54.5f, 1280, 853}}) {
-    SCOPED_TRACE(v.h);
-    s_->engine.setVisibleRect(v);
+  for (const auto& shape : gm::testing::kDisplayShapes) {
+    const Rect v = shape.visible();
+    SCOPED_TRACE(shape.name);
+    gm::testing::useDisplay(s_->engine, shape);
     show("scripts.pre_event_card");
     const Text* said = text(kReminder);
     ASSERT_NE(said, nullptr);

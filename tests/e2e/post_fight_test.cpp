@@ -8,6 +8,7 @@
 #include "rules/bout_history.h"
 #include "ui/date_line.h"
 #include "../support/new_game.h"
+#include "../support/display_shapes.h"
 #include "shell_fixture.h"
 
 namespace gm::testing {
@@ -239,8 +240,8 @@ TEST_F(PostFight, ABoutSlotWithoutTwoBoxersIsSaidOnStderrAndTheNightGoesOn) {
 
 TEST_F(PostFight, NewsFitsEveryDisplayShape) {
   Session& s = setUp();
-  for (Rect v : {Rect{0, 0, 1280, 962}, Rect{0, 121, 1280, 720}, Rect{0, 54.5f, 1280, 853}}) {
-    s.engine.setVisibleRect(v);
+  for (const auto& shape : gm::testing::kDisplayShapes) {
+    gm::testing::useDisplay(s.engine, shape);
     NewGame ng(77);
     ng.firstCard();
     world() = ng.world;
@@ -248,7 +249,7 @@ TEST_F(PostFight, NewsFitsEveryDisplayShape) {
     titleBoutInSlot5();
     enterAfter(5, red(5).Ranking == 1 ? 1 : 2, "Pts");  // a record break and the title defence
     ASSERT_EQ(newsLines().size(), 2u);
-    for (auto& f : layoutFaults(s.engine)) ADD_FAILURE() << f << " (" << v.h << ")";
+    for (auto& f : layoutFaults(s.engine)) ADD_FAILURE() << f << " (" << shape.name << ")";
   }
 }
 

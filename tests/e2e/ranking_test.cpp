@@ -5,6 +5,7 @@
 #include "../support/world_screens.h"
 #include "rules/boxer_text.h"
 #include "../support/layout.h"
+#include "../support/display_shapes.h"
 
 using namespace gm;
 using gm::testing::WorldScreens;
@@ -144,12 +145,12 @@ TEST_F(RankingPages, PagesAreReadableOnEveryDisplayShape) {
   ranked(1).FirstName = "Maximilian-Alexander";
   ranked(1).Surname = "Featherstonehaugh-Montgomery";
   ranked(1).Wins = 188, ranked(1).KOs = 120, ranked(1).Losses = 33, ranked(1).KOLosses = 12, ranked(1).Draws = 14;
-  for (Rect v : {Rect{0, 0, 1280, 962}, Rect{0, 121, 1280, 720}, Rect{0, 54.5f, 1280, 853}}) {
-    s->engine.setVisibleRect(v);
+  for (const auto& shape : gm::testing::kDisplayShapes) {
+    gm::testing::useDisplay(s->engine, shape);
     for (int start : {1, 91}) {
       handover().pageStart = start;
       show("scripts.display_rankings");
-      for (auto& f : gm::testing::layoutFaults(s->engine)) ADD_FAILURE() << f << " (page " << start << ", " << v.h << ")";
+      for (auto& f : gm::testing::layoutFaults(s->engine)) ADD_FAILURE() << f << " (page " << start << ", " << shape.name << ")";
     }
   }
 }

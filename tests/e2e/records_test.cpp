@@ -2,6 +2,7 @@
 
 #include "../support/layout.h"
 #include "../support/world_screens.h"
+#include "../support/display_shapes.h"
 
 using namespace gm;
 using gm::testing::WorldScreens;
@@ -110,11 +111,11 @@ TEST_F(RecordScreens, ReadableOnEveryDisplayShape) {
   world().player.HighestRankName = "Maximilian-Alexander Featherstonehaugh";
   world().player.HighestRank = 100;
   world().player.TotalKOs = 1234, world().player.TotalKOPercent = 100;
-  for (Rect v : {Rect{0, 0, 1280, 962}, Rect{0, 121, 1280, 720}, Rect{0, 54.5f, 1280, 853}}) {
-    s->engine.setVisibleRect(v);
+  for (const auto& shape : gm::testing::kDisplayShapes) {
+    gm::testing::useDisplay(s->engine, shape);
     for (const char* scene : {"scripts.display_records", "scripts.player_manager_stats"}) {
       show(scene);
-      for (auto& f : gm::testing::layoutFaults(s->engine)) ADD_FAILURE() << f << " (" << scene << ", " << v.h << ")";
+      for (auto& f : gm::testing::layoutFaults(s->engine)) ADD_FAILURE() << f << " (" << scene << ", " << shape.name << ")";
     }
   }
 }

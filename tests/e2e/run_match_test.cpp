@@ -12,6 +12,7 @@
 #include "../support/layout.h"
 #include "shell_fixture.h"
 #include "../support/new_game.h"
+#include "../support/display_shapes.h"
 
 namespace gm::testing {
 namespace {
@@ -66,6 +67,20 @@ class RunMatch : public ShellTest {
       if (auto i = dynamic_cast<const Image*>(&o); i && i->path() == path) found = i;
     });
     return found;
+  }
+
+  // The line shown on the commentary block.
+  std::string commentary() {
+    const Image* block = image("images/ralo_commentary_block.png");
+    if (!block) return {};
+    const Rect b = block->bounds();
+    std::string line;
+    walk(s_->engine.root(), [&](const DisplayObject& o) {
+      const Rect r = o.bounds();
+      if (auto t = dynamic_cast<const Text*>(&o); t && t->shownOnScreen() && b.contains(r.x + r.w / 2, r.y + r.h / 2))
+        line = t->text();
+    });
+    return line;
   }
 
   // Polls until the fight has left, calling onPoll each time; false when it
@@ -441,7 +456,10 @@ TEST_F(RunMatch, ViewsAndPanelsFitTheVisibleAreaWithoutOverlaps) {
   auto faults = [&](const std::set<std::string>& panelTexts) {
     std::vector<std::string> out;
     for (auto& f : layoutFaults(s_->engine)) {
-      if (f.find("images/ralo_commentary_block.png") != std::string::npos) continue;
+      // Only the commentary line itself, whatever its wrapped height.
+      if (f.find("images/ralo_commentary_block.png") != std::string::npos && f.rfind("text", 0) == 0 &&
+          f.find("\" overlaps image images/ralo_commentary_block.png") != std::string::npos)
+        continue;
       if (!panelTexts.empty()) {
         // Keep a fault only when every text it names belongs to the panel.
         std::smatch m;
@@ -458,11 +476,11 @@ TEST_F(RunMatch, ViewsAndPanelsFitTheVisibleAreaWithoutOverlaps) {
     }
     return out;
   };
-  for (Rect v : {Rect{0, 0, 1280, 962}, Rect{0, 121, 1280, 720}, Rect{0, 54.5f, 1280, 853}}) {
-    SCOPED_TRACE(v.h);
+  for (const auto& shape : gm::testing::kDisplayShapes) {
+    SCOPED_TRACE(shape.name);
     // The watched view with the longest words and a count, and the unseen view.
     setUp();
-    s_->engine.setVisibleRect(v);
+    gm::testing::useDisplay(s_->engine, shape);
     red().Ranking = 1;
     red().BruiseCondition = 5;
     blue().CutCondition = 75;
@@ -470,13 +488,19 @@ TEST_F(RunMatch, ViewsAndPanelsFitTheVisibleAreaWithoutOverlaps) {
     enter(true);
     s_->wait(50);
     for (auto& f : faults({})) ADD_FAILURE() << f << " (watched)";
+    // With the commentary running, the count and the clock moving.
+    const std::string before = commentary();
+    for (int i = 0; i < 200 && commentary() == before; ++i) s_->wait(100);
+    ASSERT_NE(commentary(), before);
+    s_->wait(5000);
+    for (auto& f : faults({})) ADD_FAILURE() << f << " (watched, with commentary \"" << commentary() << "\")";
     ASSERT_TRUE(s_->tap("Sim Rest\nof Fight"));
     for (auto& f : faults({})) ADD_FAILURE() << f << " (unseen)";
     s_.reset();
 
     // The choice of sides, the tactics panel and the corner panel.
     setUp();
-    s_->engine.setVisibleRect(v);
+    gm::testing::useDisplay(s_->engine, shape);
     signToPlayer(red());
     signToPlayer(blue());
     enter(true);

@@ -8,6 +8,7 @@
 
 #include "../support/layout.h"
 #include "../support/world_screens.h"
+#include "../support/display_shapes.h"
 #include "rules/contracts.h"
 #include "ui/colours.h"
 
@@ -106,12 +107,12 @@ struct StableScreens : WorldScreens {
   }
 
   void expectLayoutOnEveryShape(const std::string& scene, const std::string& what) {
-    for (Rect v : {Rect{0, 0, 1280, 962}, Rect{0, 121, 1280, 720}, Rect{0, 54.5f, 1280, 853}}) {
-      s->engine.setVisibleRect(v);
+    for (const auto& shape : gm::testing::kDisplayShapes) {
+      gm::testing::useDisplay(s->engine, shape);
       show(scene);
-      for (auto& f : layoutFaults(s->engine)) ADD_FAILURE() << f << " (" << what << ", " << v.h << ")";
+      for (auto& f : layoutFaults(s->engine)) ADD_FAILURE() << f << " (" << what << ", " << shape.name << ")";
     }
-    s->engine.setVisibleRect({0, 0, 1280, 962});
+    gm::testing::useDisplay(s->engine, gm::testing::kDisplayShapes[0]);
   }
 };
 

@@ -4,6 +4,7 @@
 #include "rules/boxer_text.h"
 #include "rules/dates.h"
 #include "stable_fixture.h"
+#include "../support/display_shapes.h"
 
 using namespace gm;
 using gm::testing::StableScreens;
@@ -333,14 +334,14 @@ TEST_F(BoutNegotiation, FitsEveryDisplayShape) {
     for (auto& f : gm::testing::layoutFaults(s->engine)) ADD_FAILURE() << f << " (" << what << ")";
     beneath->visible = true;
   };
-  for (Rect v : {Rect{0, 0, 1280, 962}, Rect{0, 121, 1280, 720}, Rect{0, 54.5f, 1280, 853}}) {
-    s->engine.setVisibleRect(v);
+  for (const auto& shape : gm::testing::kDisplayShapes) {
+    gm::testing::useDisplay(s->engine, shape);
     for (const char* scene : {"scripts.stable_match_negotiate", "scripts.stable_stable_match_negotiate"}) {
       o.PlayerStable = std::string(scene) == "scripts.stable_match_negotiate" ? 0 : 1;
       open(20, 25, scene);
-      for (auto& f : gm::testing::layoutFaults(s->engine)) ADD_FAILURE() << f << " (terms, " << scene << ", " << v.h << ")";
+      for (auto& f : gm::testing::layoutFaults(s->engine)) ADD_FAILURE() << f << " (terms, " << scene << ", " << shape.name << ")";
       ASSERT_TRUE(s->tap("Compare\nBoxers"));
-      compareFaults("compare, " + std::to_string(v.h));
+      compareFaults(std::string("compare, ") + shape.name);
       ASSERT_TRUE(s->tap("Back"));
       ASSERT_TRUE(tapButton("images/button_115x80_+10.png"));
       ASSERT_TRUE(s->tap(o.PlayerStable == 1 ? "Confirm\nFight" : "Propose\nFight"));

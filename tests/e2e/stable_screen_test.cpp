@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "stable_fixture.h"
+#include "../support/display_shapes.h"
 
 using namespace gm;
 using gm::testing::StableScreens;
@@ -133,8 +134,8 @@ TEST_F(StableScreen, FitsEveryDisplayShape) {
   b.Surname = "Featherstonehaugh-Montgomery";
   expectLayoutOnEveryShape("scripts.show_stable", "full stable");
   // The notice's art overlaps by design; its text must fit.
-  for (Rect v : {Rect{0, 0, 1280, 962}, Rect{0, 121, 1280, 720}, Rect{0, 54.5f, 1280, 853}}) {
-    s->engine.setVisibleRect(v);
+  for (const auto& shape : gm::testing::kDisplayShapes) {
+    gm::testing::useDisplay(s->engine, shape);
     show("scripts.stable_full");
     for (auto& f : gm::testing::layoutFaults(s->engine))
       if (f.rfind("text", 0) == 0 && f.find(" image ") == std::string::npos) ADD_FAILURE() << f << " (notice)";

@@ -2,6 +2,8 @@
 
 #include "../support/layout.h"
 #include "../support/world_screens.h"
+#include "../support/display_shapes.h"
+#include "../support/full_history.h"
 #include "rules/boxer_text.h"
 
 using namespace gm;
@@ -22,22 +24,7 @@ struct StatsCard : WorldScreens {
     return shown;
   }
   // A full history: a knock-out at 2:05, a points win, a title note.
-  void giveHistory(Boxer& b) {
-    HistoryEntry ko;
-    ko.Opponent = "Dean Rourke", ko.WinLoss = "Win", ko.ResultType = "KO", ko.Round = 4, ko.Mins = 2;
-    ko.Secs = std::string("05"), ko.Note = "Title Won", ko.Day = 25, ko.Month = 4, ko.Year = 2015;
-    HistoryEntry pts = ko;
-    pts.Opponent = "Luis Ortega", pts.ResultType = "Pts", pts.Round = 10, pts.Mins = 3, pts.Secs = std::string("00");
-    pts.Note = "-", pts.Day = 18;
-    HistoryEntry loss = pts;
-    loss.Opponent = "Bartholomew Featherstonehaugh", loss.WinLoss = "Loss", loss.ResultType = "TKO", loss.Round = 9;
-    loss.Mins = 1, loss.Secs = 47, loss.Note = "Title Challenge Failed", loss.Month = 3;
-    b.History[1] = ko;
-    b.History[2] = pts;
-    b.History[3] = loss;
-    b.History[4] = pts;
-    b.History[5] = loss;
-  }
+  void giveHistory(Boxer& b) { gm::testing::giveFullHistory(b); }
 };
 }  // namespace
 
@@ -166,11 +153,11 @@ TEST_F(StatsCard, FullCardIsReadableOnEveryDisplayShape) {
   b.Surname = "Featherstonehaugh-Montgomery";
   b.EmotionOverall = 0;
   handover().statsIndex = 1;
-  for (Rect v : {Rect{0, 0, 1280, 962}, Rect{0, 121, 1280, 720}, Rect{0, 54.5f, 1280, 853}}) {
-    s->engine.setVisibleRect(v);
+  for (const auto& shape : gm::testing::kDisplayShapes) {
+    gm::testing::useDisplay(s->engine, shape);
     for (const char* scene : {"scripts.show_stats", "scripts.stable_choice_stats"}) {
       show(scene);
-      for (auto& f : gm::testing::layoutFaults(s->engine)) ADD_FAILURE() << f << " (" << scene << ", " << v.h << ")";
+      for (auto& f : gm::testing::layoutFaults(s->engine)) ADD_FAILURE() << f << " (" << scene << ", " << shape.name << ")";
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "engine/sdl/renderer.h"
 #include "model/boxer.h"
 #include "../support/layout.h"
+#include "../support/display_shapes.h"
 #include "ui/colours.h"
 #include "ui/compare_panel.h"
 
@@ -130,11 +131,12 @@ TEST_F(Compare, LongNamesReadOnEveryDisplayShape) {
   a.BirthDay = 28, a.BirthMonth = 12, a.Wins = 120, a.KOs = 100, a.Losses = 110, a.KOLosses = 100, a.Draws = 100;
   Boxer b = a;
   b.Ranking = 99;
-  for (Rect v : {Rect{0, 0, 1280, 962}, Rect{0, 121, 1280, 720}, Rect{0, 54.5f, 1280, 853}}) {
-    engine.setVisibleRect(v);
+  for (const auto& shape : gm::testing::kDisplayShapes) {
+    const Rect v = shape.visible();
+    gm::testing::useDisplay(engine, shape);
     ComparePanel p = build();
     p.show(a, b);
-    for (auto& f : gm::testing::layoutFaults(engine)) ADD_FAILURE() << f << " (" << v.h << ")";
+    for (auto& f : gm::testing::layoutFaults(engine)) ADD_FAILURE() << f << " (" << shape.name << ")";
     EXPECT_LE(p.back.image->bounds().bottom(), v.bottom());
   }
 }

@@ -1,6 +1,5 @@
 // glovemont-driver: plays a script of taps and waits against the game, headless,
 // on virtual time.
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -18,21 +17,6 @@ static int usage() {
   std::cerr << "usage: glovemont-driver [--data-dir D] [--seed N] [--now 'YYYY-MM-DD HH:MM:SS'] [--autoplay] "
                "[--render] [--display WxH] SCRIPT\n";
   return 2;
-}
-
-// "2532x1170": two whole numbers from 1 to 16384.
-static bool parseDisplay(const char* v, int& w, int& h) {
-  char* end = nullptr;
-  const long pw = std::strtol(v, &end, 10);
-  if (end == v || (*end != 'x' && *end != 'X')) return false;
-  const char* hs = end + 1;
-  const long ph = std::strtol(hs, &end, 10);
-  if (end == hs || *end || !std::isdigit(static_cast<unsigned char>(*v)) ||
-      !std::isdigit(static_cast<unsigned char>(*hs)))
-    return false;
-  if (pw < 1 || ph < 1 || pw > 16384 || ph > 16384) return false;
-  w = static_cast<int>(pw), h = static_cast<int>(ph);
-  return true;
 }
 
 int main(int argc, char** argv) {
@@ -62,7 +46,7 @@ int main(int argc, char** argv) {
     } else if (a == "--render") {
       render = true;
     } else if (a == "--display" && i + 1 < argc) {
-      if (!parseDisplay(argv[++i], opts.displayWidth, opts.displayHeight)) {
+      if (!gm::parseDisplaySize(argv[++i], opts.displayWidth, opts.displayHeight)) {
         std::cerr << "glovemont-driver: --display needs WIDTHxHEIGHT in pixels, such as 2532x1170\n";
         return 2;
       }

@@ -1,0 +1,24 @@
+#pragma once
+#include "game.h"
+#include "rules/contracts.h"
+#include "rules/world_gen.h"
+
+namespace gm::testing {
+
+// A game in progress, as every registered scene may be shown in it: a world,
+// two boxers of the player's (licences 96 and 99), the first card booked.
+inline void setGameInProgress(Game& g) {
+  World& w = g.world;
+  generateWorld(w, g.random, g.clock);
+  for (int licence : {96, 99}) {
+    w.boxer[licence].PlayerStable = 1;
+    startContract(w.boxer[licence], standardContractTerms(w.boxer[licence].Age, 96));
+  }
+  w.player.stableFighter[1] = 96;
+  w.player.stableFighter[2] = 99;
+  w.player.stableFighters = 2;
+  calculateInitialCards(w, g.random, g.handover);
+  g.handover.eventIndex = 1;
+}
+
+}  // namespace gm::testing
