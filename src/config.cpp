@@ -1,10 +1,11 @@
 #include "config.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/store.h"
 
 extern char** environ;
 
@@ -29,10 +30,28 @@ bool validAdKey(const std::string& k) {
 
 namespace {
 
+// A bad value as stderr shows it: its first few characters, on one line.
+std::string shortened(const std::string& v) {
+  constexpr std::size_t shown = 40;
+  std::size_t end = v.size();
+  if (end > shown) {
+    // Not a character cut in half: back to the start of the one at the cut.
+    end = shown;
+    while (end > 0 && (static_cast<unsigned char>(v[end]) & 0xC0) == 0x80) --end;
+  }
+  std::string out;
+  for (std::size_t i = 0; i < end; ++i) {
+    const unsigned char c = static_cast<unsigned char>(v[i]);
+    out += c < 0x20 || c == 0x7f ? '?' : v[i];
+  }
+  if (end < v.size()) out += "...";
+  return out;
+}
+
 bool parseSwitch(const std::string& name, const std::string& v, bool& out) {
   if (v == "1" || v == "true" || v == "on" || v == "yes") return out = true, true;
   if (v == "0" || v == "false" || v == "off" || v == "no" || v.empty()) return out = false, true;
-  std::cerr << "glovemont: setting " << name << " must be on or off, not \"" << v << "\"; it stays off\n";
+  std::cerr << "glovemont: setting " << name << " must be on or off, not \"" << shortened(v) << "\"; it stays off\n";
   out = false;
   return false;
 }
@@ -61,23 +80,30 @@ Settings loadSettings(const std::filesystem::path& dataDir, const std::map<std::
   s.adKey = kDevAdKey;
   std::map<std::string, std::string> values;
   const auto file = dataDir / "settings.json";
-  if (std::ifstream in(file); in) {
-    try {
-      auto j = nlohmann::json::parse(in);
-      const std::pair<const char*, const char*> keys[] = {{"analyticsKey", "GLOVEMONT_ANALYTICS_KEY"},
-                                                          {"adKey", "GLOVEMONT_AD_KEY"},
-                                                          {"debugAutoPlay", "GLOVEMONT_DEBUG_AUTOPLAY"},
-                                                          {"adTestMode", "GLOVEMONT_AD_TEST_MODE"}};
-      for (auto& [k, envName] : keys) {
-        if (!j.contains(k)) continue;
-        const auto& v = j[k];
-        if (v.is_boolean()) values[envName].assign(1, v.get<bool>() ? '1' : '0');
-        else if (v.is_string()) values[envName] = v.get<std::string>();
-        else std::cerr << "glovemont: " << file.string() << ": " << k << " has the wrong kind; ignored\n";
+  std::string text, why;
+  switch (readRegularFile(file, fileByteCap, text, why)) {
+    case FileRead::missing: break;
+    case FileRead::refused:
+      std::cerr << "glovemont: " << file.string() << " " << why << "; default settings are used\n";
+      break;
+    case FileRead::ok:
+      try {
+        auto j = nlohmann::json::parse(text);
+        const std::pair<const char*, const char*> keys[] = {{"analyticsKey", "GLOVEMONT_ANALYTICS_KEY"},
+                                                            {"adKey", "GLOVEMONT_AD_KEY"},
+                                                            {"debugAutoPlay", "GLOVEMONT_DEBUG_AUTOPLAY"},
+                                                            {"adTestMode", "GLOVEMONT_AD_TEST_MODE"}};
+        for (auto& [k, envName] : keys) {
+          if (!j.is_object() || !j.contains(k)) continue;
+          const auto& v = j[k];
+          if (v.is_boolean()) values[envName].assign(1, v.get<bool>() ? '1' : '0');
+          else if (v.is_string()) values[envName] = v.get<std::string>();
+          else std::cerr << "glovemont: " << file.string() << ": " << k << " has the wrong kind; ignored\n";
+        }
+      } catch (const std::exception&) {
+        std::cerr << "glovemont: " << file.string() << " is not valid JSON; default settings are used\n";
       }
-    } catch (const std::exception&) {
-      std::cerr << "glovemont: " << file.string() << " is not valid JSON; default settings are used\n";
-    }
+      break;
   }
   for (auto& [k, v] : env) values[k] = v;
   if (auto it = values.find("GLOVEMONT_ANALYTICS_KEY"); it != values.end())

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -8,6 +9,27 @@
 
 namespace gm {
 
+// The most a file of ours may hold: far above any real save (about 200 KB
+// after fifty game years), far below what would stall or exhaust the game.
+constexpr std::size_t fileByteCap = 4u << 20;
+
+enum class FileRead { ok, missing, refused };
+
+// Reads a whole file without ever blocking: only a regular file of at most
+// `cap` bytes is read. A FIFO, a device, a folder or a larger file is refused
+// before a byte of it is read (past the cap), *why saying so. A file that does
+// not exist is missing, and *why stays empty.
+FileRead readRegularFile(const std::filesystem::path& path, std::size_t cap, std::string& text, std::string& why);
+
+// What a save does with the file it replaces when that file must not be lost:
+// it is kept beside it under `as`, or `as` with "-2", "-3", ... when that name
+// is taken, never over an earlier kept file; one line on stderr gives `why`
+// and the name it is kept under.
+struct KeepOld {
+  std::string as;
+  std::string why;
+};
+
 // Named JSON files in the data folder. A save goes to a temporary file that is
 // then renamed over the old one, so an interrupted save keeps the previous file.
 class JsonStore {
@@ -15,12 +37,14 @@ class JsonStore {
   explicit JsonStore(std::filesystem::path dir);
 
   // Returns false (and says why on stderr) when the file could not be written;
-  // the previous file is then untouched.
-  bool save(const nlohmann::json& table, const std::string& name);
+  // the previous file is then untouched. With `keep`, the file the save
+  // replaces is first kept aside; when it cannot be, nothing is saved.
+  bool save(const nlohmann::json& table, const std::string& name, const KeepOld* keep = nullptr);
 
   // Nothing for a missing file; nothing, with one line on stderr, for a file
-  // that is not valid JSON.
-  std::optional<nlohmann::json> load(const std::string& name) const;
+  // that is not valid JSON or is refused by readRegularFile. With `why`, that
+  // line is not printed but given there (empty for a missing file).
+  std::optional<nlohmann::json> load(const std::string& name, std::string* why = nullptr) const;
 
   bool exists(const std::string& name) const;
   std::filesystem::path pathOf(const std::string& name) const;
@@ -37,6 +61,8 @@ class JsonStore {
   std::function<bool(SaveStep)> failAt;
 
  private:
+  std::optional<std::string> keepAside(const std::string& name, const KeepOld& keep) const;
+
   std::filesystem::path dir_;
 };
 

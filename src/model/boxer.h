@@ -10,6 +10,11 @@ constexpr int totalBoxers = 100;
 constexpr int noBoxer = 999;  // no boxer, no promised fights or ranking, no best ranking
 constexpr int historyLength = 5;
 
+// A new boxer's birth year lies this many years before the game year he is
+// created in, at most and at least, so he starts at 18 to 35.
+constexpr int newBoxerMostYearsBorn = 35;
+constexpr int newBoxerLeastYearsBorn = 19;
+
 inline bool isBoxer(int licence) { return licence >= 1 && licence <= totalBoxers; }
 
 // One of a boxer's last five bouts; entry 1 is the newest.

@@ -14,6 +14,7 @@ using nlohmann::json;
 namespace {
 
 constexpr long noAlt = LONG_MIN;
+// What a field that no rule reads, or only a label shows, may hold.
 constexpr long bigCount = 1000000000L;
 constexpr int boxerFieldCount = 82;
 
@@ -315,7 +316,7 @@ void historyFields(Io& io, H& h, int) {
   io.text("Note", h.Note, noteBound);
   io.whole("Day", h.Day, 0, 31);
   io.whole("Month", h.Month, 0, 12);
-  io.whole("Year", h.Year, 0, bigCount);
+  io.whole("Year", h.Year, firstGameYear, lastGameYear, 0);
 }
 
 template <typename Io, typename B>
@@ -325,26 +326,26 @@ void boxerFields(Io& io, B& b, int licence) {
   io.whole("LicenseNo", b.LicenseNo, licence, licence);
   io.whole("PlayerStable", b.PlayerStable, 0, 1, 333);
   io.whole("HappyWithPlayer", b.HappyWithPlayer, 0, 1);
-  io.whole("Age", b.Age, 0, 200);
-  io.whole("BirthYear", b.BirthYear, -bigCount, bigCount);
+  io.whole("Age", b.Age, youngestAge, oldestAge);
+  io.whole("BirthYear", b.BirthYear, firstBirthYear, lastBirthYear);
   io.whole("BirthMonth", b.BirthMonth, 1, 12);
   io.whole("BirthDay", b.BirthDay, 1, 31);
   io.whole("Ranking", b.Ranking, 1, totalBoxers);
   io.whole("NextFightDay", b.NextFightDay, 0, 31);
   io.whole("NextFightMonth", b.NextFightMonth, 0, 12);
-  io.whole("NextFightYear", b.NextFightYear, 0, bigCount);
+  io.whole("NextFightYear", b.NextFightYear, firstGameYear, lastGameYear, 0);
   io.whole("NextFightOpponent", b.NextFightOpponent, 1, totalBoxers, noBoxer);
   io.whole("NextFightPurse", b.NextFightPurse, 0, 100);
   io.whole("ContractExpiring", b.ContractExpiring, 0, 1);
   io.whole("ContractExpired", b.ContractExpired, 0, 1);
-  io.whole("FightsBooked", b.FightsBooked, 0, bigCount);
+  io.whole("FightsBooked", b.FightsBooked, 0, countBound);
   io.whole("PromiseFights", b.PromiseFights, 0, noBoxer);
   io.choice("PromiseTitleShot", b.PromiseTitleShot, titleWords);
   io.whole("PromisePurse", b.PromisePurse, 0, 100);
   io.whole("PromiseRank", b.PromiseRank, 0, totalBoxers, noBoxer);
-  io.whole("ContractFights", b.ContractFights, 0, bigCount);
+  io.whole("ContractFights", b.ContractFights, 0, countBound);
   io.choice("ContractTitle", b.ContractTitle, titleWords);
-  io.whole("ContractPurse", b.ContractPurse, 0, bigCount);
+  io.whole("ContractPurse", b.ContractPurse, 0, purseSumBound);
   io.whole("HighestRank", b.HighestRank, 1, totalBoxers, noBoxer);
   io.whole("Recovery", b.Recovery, 1, 20);
   io.whole("Strength", b.Strength, 1, 20);
@@ -369,13 +370,13 @@ void boxerFields(Io& io, B& b, int licence) {
   io.whole("RoundDowns", b.RoundDowns, -bigCount, bigCount);
   io.whole("OverallRating", b.OverallRating, 1, 20);
   io.whole("MatchBooked", b.MatchBooked, 0, 1);
-  io.whole("Wins", b.Wins, 0, bigCount);
-  io.whole("Losses", b.Losses, 0, bigCount);
-  io.whole("Draws", b.Draws, 0, bigCount);
-  io.whole("WinStreak", b.WinStreak, 0, bigCount);
-  io.whole("LossStreak", b.LossStreak, 0, bigCount);
-  io.whole("KOs", b.KOs, 0, bigCount);
-  io.whole("KOLosses", b.KOLosses, 0, bigCount);
+  io.whole("Wins", b.Wins, 0, countBound);
+  io.whole("Losses", b.Losses, 0, countBound);
+  io.whole("Draws", b.Draws, 0, countBound);
+  io.whole("WinStreak", b.WinStreak, 0, countBound);
+  io.whole("LossStreak", b.LossStreak, 0, countBound);
+  io.whole("KOs", b.KOs, 0, countBound);
+  io.whole("KOLosses", b.KOLosses, 0, countBound);
   io.whole("TimesWorld", b.TimesWorld, -bigCount, bigCount);
   io.whole("AutoTraining", b.AutoTraining, 0, 1);
   io.whole("TrainWeights", b.TrainWeights, 0, 1);
@@ -409,26 +410,26 @@ template <typename Io, typename P>
 void playerFields(Io& io, P& p, int) {
   io.whole("stableFighters", p.stableFighters, 0, stableSize);
   io.wholeList("stableFighter", p.stableFighter, 1, totalBoxers, noBoxer);
-  io.whole("TotalFights", p.TotalFights, 0, bigCount);
-  io.whole("TotalWins", p.TotalWins, 0, bigCount);
+  io.whole("TotalFights", p.TotalFights, 0, countBound);
+  io.whole("TotalWins", p.TotalWins, 0, countBound);
   io.whole("TotalWinPercent", p.TotalWinPercent, 0, 100);
-  io.whole("TotalLosses", p.TotalLosses, 0, bigCount);
+  io.whole("TotalLosses", p.TotalLosses, 0, countBound);
   io.whole("TotalLossPercent", p.TotalLossPercent, 0, 100);
-  io.whole("TotalDraws", p.TotalDraws, 0, bigCount);
+  io.whole("TotalDraws", p.TotalDraws, 0, countBound);
   io.whole("TotalDrawPercent", p.TotalDrawPercent, 0, 100);
-  io.whole("TotalKOs", p.TotalKOs, 0, bigCount);
-  io.real("TotalKOPercent", p.TotalKOPercent, 0, 101);  // a hair over 100 from the division
-  io.whole("WorldTitleFights", p.WorldTitleFights, 0, bigCount);
-  io.whole("WorldTitleDefences", p.WorldTitleDefences, 0, bigCount);
-  io.whole("WorldTitleChallenges", p.WorldTitleChallenges, 0, bigCount);
-  io.whole("WorldDefencesSuccess", p.WorldDefencesSuccess, 0, bigCount);
+  io.whole("TotalKOs", p.TotalKOs, 0, countBound);
+  io.real("TotalKOPercent", p.TotalKOPercent, 0, 100 + 1e-9);  // the division may leave a hair over 100
+  io.whole("WorldTitleFights", p.WorldTitleFights, 0, countBound);
+  io.whole("WorldTitleDefences", p.WorldTitleDefences, 0, countBound);
+  io.whole("WorldTitleChallenges", p.WorldTitleChallenges, 0, countBound);
+  io.whole("WorldDefencesSuccess", p.WorldDefencesSuccess, 0, countBound);
   io.whole("WorldDefencesSuccessPercent", p.WorldDefencesSuccessPercent, 0, 100);
-  io.whole("WorldChallengeSuccess", p.WorldChallengeSuccess, 0, bigCount);
+  io.whole("WorldChallengeSuccess", p.WorldChallengeSuccess, 0, countBound);
   io.whole("WorldChallengeSuccessPercent", p.WorldChallengeSuccessPercent, 0, 100);
   io.whole("HighestRank", p.HighestRank, 1, totalBoxers, noBoxer);
   io.text("HighestRankName", p.HighestRankName, fullNameBound);
   io.whole("HighestRankMonth", p.HighestRankMonth, 0, 12);
-  io.whole("HighestRankYear", p.HighestRankYear, 0, bigCount);
+  io.whole("HighestRankYear", p.HighestRankYear, firstGameYear, lastGameYear, 0);
 }
 
 template <typename Io, typename R>
@@ -436,19 +437,19 @@ void worldRecordFields(Io& io, R& r, int entry) {
   io.text("holder", r.holder, fullNameBound);
   io.whole("day", r.day, 0, 31);
   io.whole("month", r.month, 0, 12);
-  io.whole("year", r.year, 0, bigCount);
+  io.whole("year", r.year, firstGameYear, lastGameYear, 0);
   if (isAgeRecord(entry)) {
-    io.whole("recordYears", r.recordYears, 0, 1000);
+    io.whole("recordYears", r.recordYears, 0, oldestAge);
     io.whole("recordMonths", r.recordMonths, 0, 1000);
     io.whole("recordDays", r.recordDays, 0, 1000);
   } else {
-    io.whole("record", r.record, 0, bigCount);
+    io.whole("record", r.record, 0, recordBound);
   }
 }
 
 template <typename Io, typename D>
 void eventDateFields(Io& io, D& d, int) {
-  io.whole("Year", d.Year, 0, bigCount);
+  io.whole("Year", d.Year, firstGameYear, lastGameYear, 0);
   io.whole("Month", d.Month, 0, 12);
   io.whole("Day", d.Day, 0, 31);
 }
@@ -469,7 +470,7 @@ void worldFields(Io& io, W& w) {
   io.wholeList("cardRun", w.cardRun, 0, 1);
   io.wholeList("redFighter", w.redFighter, 1, totalBoxers, noBoxer);
   io.wholeList("blueFighter", w.blueFighter, 1, totalBoxers, noBoxer);
-  io.whole("year", w.year, 1, bigCount);
+  io.whole("year", w.year, firstGameYear, lastGameYear);
   io.whole("month", w.month, 1, 12);
   io.whole("day", w.day, 1, 31);
   io.choice("dayText", w.dayText, weekdays);

@@ -19,6 +19,30 @@ constexpr std::size_t nameBound = 24;
 constexpr std::size_t fullNameBound = 2 * nameBound + 1;
 constexpr std::size_t noteBound = 32;
 
+// The bounds a save's dates and counts are loaded within. Each lies far
+// beyond what any real game reaches (fifty game years make a few thousand
+// bouts), and together they keep every sum and product the rules form over
+// loaded values inside an int, so no loaded value can overflow later:
+// - game years run from the first game's 2015 to 9999, and every dated field
+//   is 0 (unset) or a game year;
+// - a birth year is one that a boxer created in those years is given, and an
+//   age one that he can reach by the last of them;
+// - a count of bouts, wins, streaks, bookings or title fights is at most ten
+//   million, above the under 160 bouts a year that even the manager's three
+//   boxers fight, to the last game year; three counts summed, or one count a
+//   hundred times over, stay far below the int's 2147483647;
+// - a sum of purse shares (ContractPurse) is at most a hundred per bout;
+//   a world record holds at most a count of bouts fought (three counts).
+constexpr int firstGameYear = 2015;
+constexpr int lastGameYear = 9999;
+constexpr int firstBirthYear = firstGameYear - newBoxerMostYearsBorn;
+constexpr int lastBirthYear = lastGameYear - newBoxerLeastYearsBorn;
+constexpr int youngestAge = newBoxerLeastYearsBorn - 1;
+constexpr int oldestAge = lastGameYear - firstBirthYear;
+constexpr int countBound = 10'000'000;
+constexpr int purseSumBound = 100 * countBound;
+constexpr int recordBound = 3 * countBound;
+
 // The save table: the 17 saved globals under their own names and the moment
 // of saving in six more keys (hour, minute and second below 10 as "00".."09").
 nlohmann::json saveTable(const World& w, const LocalTime& savedAt = LocalTime{});

@@ -140,6 +140,23 @@ void checkStablePlaces(const World& w, Faults& f, bool play) {
   }
 }
 
+// What only play writes into a birth date and an age: a birth day that its
+// month has in a common year, and an age that follows the birth date on the
+// game date (a birthday not yet counted may leave it a year behind).
+void checkBirthDates(const World& w, Faults& f) {
+  for (int l = 1; l <= totalBoxers; ++l) {
+    const Boxer& b = w.boxer[l];
+    const std::string who = boxerName(l);
+    if (b.BirthDay > monthLength(b.BirthMonth, 0))
+      f.add(who + ".BirthDay is " + std::to_string(b.BirthDay) + ", past the end of month " +
+            std::to_string(b.BirthMonth));
+    const int age = ageOnDate(b, w);
+    if (b.Age < age - 1 || b.Age > age + 1)
+      f.add(who + ".Age is " + std::to_string(b.Age) + ", more than a year off the " + std::to_string(age) +
+            " that his birth date gives on the game date");
+  }
+}
+
 void checkNextFights(const World& w, const Bookings& at, Faults& f) {
   for (int l = 1; l <= totalBoxers; ++l) {
     const Boxer& b = w.boxer[l];
@@ -238,6 +255,7 @@ std::vector<std::string> checkWorld(const World& w, WorldRules rules) {
   const Bookings at = checkBoutSlots(w, f);
   checkCalendar(w, f);
   checkStablePlaces(w, f, play);
+  checkBirthDates(w, f);
   if (!play) return out;
   checkNextFights(w, at, f);
   // Full cards stand in card order, so the champion's bout is a main event;

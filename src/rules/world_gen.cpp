@@ -49,7 +49,7 @@ void createRookie(World& w, Random& rng, int l, int r, const RookieKind& kind) {
   b.FirstName = std::string(firstNameAt(rng.range(1, totalFirstNames)));
   b.Surname = std::string(surnameAt(rng.range(1, totalSurnames)));
 
-  b.BirthYear = rng.range(w.year - 35, w.year - 19);
+  b.BirthYear = rng.range(w.year - newBoxerMostYearsBorn, w.year - newBoxerLeastYearsBorn);
   b.BirthMonth = rng.range(1, 12);
   // Birth dates follow the common year: nobody is born on 29 February.
   b.BirthDay = rng.range(1, monthLength(b.BirthMonth, 0));

@@ -1,5 +1,6 @@
 #include "saves/saves.h"
 
+#include <cstdio>
 #include <iostream>
 
 #include "model/number_or_text.h"
@@ -19,16 +20,40 @@ std::string shown(const json& v) {
   return std::to_string(v.get<long long>());
 }
 
-std::optional<json> validTable(const JsonStore& store, int slot) {
-  const std::string name = saveFileName(slot);
-  std::optional<json> table = store.load(name);
+struct SlotFile {
+  json table;
+  World world;
+};
+
+// The slot's file with the world it loads as, or nothing: *why is then empty
+// when there is no file, else it says why the file is refused.
+std::optional<SlotFile> slotFile(const JsonStore& store, int slot, std::string& why) {
+  std::optional<json> table = store.load(saveFileName(slot), &why);
   if (!table) return std::nullopt;
-  std::string why;
-  if (!worldFromSave(*table, &why)) {
-    std::cerr << "glovemont: " << name << " is not a valid save (" << why << "); the slot counts as empty\n";
+  std::string fault;
+  std::optional<World> w = worldFromSave(*table, &fault);
+  if (!w) {
+    why = "is not a valid save (" + fault + ")";
     return std::nullopt;
   }
-  return table;
+  return SlotFile{std::move(*table), std::move(*w)};
+}
+
+// The same, with one line on stderr for a refused file.
+std::optional<SlotFile> validSlot(const JsonStore& store, int slot, const char* consequence) {
+  std::string why;
+  std::optional<SlotFile> f = slotFile(store, slot, why);
+  if (!f && !why.empty()) std::cerr << "glovemont: " << saveFileName(slot) << " " << why << "; " << consequence << "\n";
+  return f;
+}
+
+// "damaged-20231114-221320": the moment a refused file was kept aside.
+std::string keptStamp(const Clock& clock) {
+  const LocalTime t = clock.localTime();
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "damaged-%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
+                t.second);
+  return buf;
 }
 
 }  // namespace
@@ -48,7 +73,13 @@ std::string saveFileName(int slot) {
 }
 
 bool saveGameToSlot(const World& w, const Clock& clock, JsonStore& store, int slot) {
-  return store.save(saveTable(w, clock.localTime()), saveFileName(slot));
+  const std::string name = saveFileName(slot);
+  // A file the load refuses shows as an empty slot, yet may be a game that a
+  // disk fault or a later version left: it is kept, not saved over.
+  std::string why;
+  const bool refused = !slotFile(store, slot, why) && !why.empty();
+  const KeepOld keep{name + "." + keptStamp(clock), why};
+  return store.save(saveTable(w, clock.localTime()), name, refused ? &keep : nullptr);
 }
 
 bool autoSaveGame(const World& w, const Clock& clock, JsonStore& store) {
@@ -61,8 +92,8 @@ std::vector<SlotLabel> readSlotLabels(const JsonStore& store, const std::vector<
     SlotLabel label;
     label.slot = n;
     const std::string number = std::to_string(n);
-    if (std::optional<json> t = validTable(store, n)) {
-      const json& s = *t;
+    if (std::optional<SlotFile> f = validSlot(store, n, "the slot counts as empty")) {
+      const json& s = f->table;
       label.exists = true;
       label.text = "SLOT " + number + (n == autoSaveSlot ? " - AUTO SAVE" : " - MANUAL SAVE") + "\nGame Date: " +
                    s["dayText"].get<std::string>() + " " +
@@ -80,16 +111,9 @@ std::vector<SlotLabel> readSlotLabels(const JsonStore& store, const std::vector<
 }
 
 bool restoreGame(World& w, const JsonStore& store, int slot) {
-  const std::string name = saveFileName(slot);
-  std::optional<json> table = store.load(name);
-  if (!table) return false;
-  std::string why;
-  std::optional<World> loaded = worldFromSave(*table, &why);
-  if (!loaded) {
-    std::cerr << "glovemont: " << name << " is not a valid save (" << why << "); nothing was loaded\n";
-    return false;
-  }
-  w = std::move(*loaded);
+  std::optional<SlotFile> f = validSlot(store, slot, "nothing was loaded");
+  if (!f) return false;
+  w = std::move(f->world);
   return true;
 }
 

@@ -21,7 +21,9 @@ std::string saveFileName(int slot);
 
 // Write the save table to a slot's file, through a temporary file renamed
 // over the old one; false (with the reason on stderr) when it could not be
-// written, the previous file then untouched.
+// written, the previous file then untouched. A file there that the load
+// refuses is first kept beside it, as "<file>.damaged-<date>-<time>" (with
+// "-2", "-3", ... when that is taken), and one line on stderr names it.
 bool saveGameToSlot(const World& w, const Clock& clock, JsonStore& store, int slot);
 bool autoSaveGame(const World& w, const Clock& clock, JsonStore& store);
 

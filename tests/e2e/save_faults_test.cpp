@@ -62,7 +62,7 @@ TEST_F(SaveFaults, ASaveWithAnOverlongTextShowsAsEmpty) {
     void (*damage)(World&);
   };
   const Case cases[] = {
-      {"boxer[7].FirstName", [](World& w) { w.boxer[7].FirstName = std::string(10'000'000, 'a'); }},
+      {"boxer[7].FirstName", [](World& w) { w.boxer[7].FirstName = std::string(1'000'000, 'a'); }},
       {"boxer[7].Surname", [](World& w) { w.boxer[7].Surname = std::string(nameBound + 1, 'b'); }},
       {"boxer[7].History[2].Opponent", [](World& w) { w.boxer[7].History[2].Opponent = std::string(500, 'c'); }},
       {"boxer[7].History[1].Note", [](World& w) { w.boxer[7].History[1].Note = std::string(noteBound + 1, 'd'); }},

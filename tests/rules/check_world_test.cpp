@@ -85,6 +85,8 @@ TEST(CheckWorld, EachBrokenRuleIsNamed) {
       {"fight date", [red](World& w) { w.boxer[red].NextFightDay = 19; }, "next fight is dated 19.4.2015", false},
       {"purse", [red](World& w) { w.boxer[red].NextFightPurse += 1; }, "not 100% together", false},
       {"age", [](World& w) { w.boxer[9].Age += 1; }, "boxer[9] is", false},
+      {"age far off", [](World& w) { w.boxer[9].Age -= 2; }, "boxer[9].Age is", true},
+      {"birth day", [](World& w) { w.boxer[9].BirthMonth = 2, w.boxer[9].BirthDay = 29; }, "boxer[9].BirthDay is 29", true},
       {"training", [](World& w) { Boxer& b = w.boxer[96]; b.TrainCardio = b.TrainSkip = b.TrainSpar = b.TrainWeights = 1; },
        "boxer[96] trains 4 elements", false},
       {"overall morale", [](World& w) { w.boxer[9].EmotionStable = 0; }, "boxer[9] has EmotionOverall 6", false},

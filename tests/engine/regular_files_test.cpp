@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include <unistd.h>
+
+#include "../support/hostile_files.h"
+#include "config.h"
+#include "engine/analytics.h"
+#include "engine/clock.h"
+#include "engine/store.h"
+
+namespace gm {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HangGuard;
+using testing::hostileFiles;
+using testing::snapshot;
+
+class RegularFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("glovemont_regular_files_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  void clear() {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  static int lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+  fs::path dir_;
+};
+
+// The store reads no FIFO, device, folder or oversized file: each is refused
+// with one line before a byte past the cap is read, and stays as it was.
+TEST_F(RegularFiles, TheStoreRefusesWhatIsNoRegularFileOrTooLarge) {
+  HangGuard guard;
+  for (const auto& h : hostileFiles()) {
+    SCOPED_TRACE(h.what);
+    clear();
+    JsonStore store(dir_);
+    const fs::path p = store.pathOf("slot.json");
+    h.make(p);
+    const std::string before = snapshot(p);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.load("slot.json").has_value());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lines(err), 1) << err;
+    EXPECT_NE(err.find("slot.json " + std::string(h.refusal)), std::string::npos) << err;
+    EXPECT_EQ(snapshot(p), before);
+    std::string why;
+    EXPECT_FALSE(store.load("slot.json", &why).has_value());
+    EXPECT_NE(why.find(h.refusal), std::string::npos) << "the quiet load gives the same reason: " << why;
+  }
+}
+
+// The cap lies between what a file may and may not hold, to the byte.
+TEST_F(RegularFiles, AFileOfTheCapLoadsAndOneByteMoreIsRefused) {
+  JsonStore store(dir_);
+  const std::string table = "{\"game\": 1}";
+  std::ofstream(store.pathOf("at.json"), std::ios::binary) << table << std::string(fileByteCap - table.size(), ' ');
+  std::ofstream(store.pathOf("over.json"), std::ios::binary) << table << std::string(fileByteCap + 1 - table.size(), ' ');
+  ASSERT_EQ(fs::file_size(store.pathOf("at.json")), fileByteCap);
+  EXPECT_EQ(store.load("at.json"), nlohmann::json::parse(table));
+  std::string why;
+  EXPECT_FALSE(store.load("over.json", &why).has_value());
+  EXPECT_NE(why.find("is larger than the 4194304 bytes"), std::string::npos) << why;
+  // A link to a regular file is read as the file itself.
+  fs::create_symlink(store.pathOf("at.json"), store.pathOf("link.json"));
+  EXPECT_EQ(store.load("link.json"), nlohmann::json::parse(table));
+}
+
+// Whatever stands where a save writes its temporary file is replaced, never
+// written through: a FIFO there would stall the save, a link would write elsewhere.
+TEST_F(RegularFiles, ASaveWritesNoThroughWhatStandsAtItsTemporaryName) {
+  HangGuard guard;
+  JsonStore store(dir_);
+  ASSERT_EQ(::mkfifo(store.pathOf("a.json.tmp").c_str(), 0600), 0);
+  EXPECT_TRUE(store.save({{"game", "a"}}, "a.json"));
+  const fs::path elsewhere = dir_ / "elsewhere";
+  std::ofstream(elsewhere) << "keep me";
+  fs::create_symlink(elsewhere, store.pathOf("b.json.tmp"));
+  EXPECT_TRUE(store.save({{"game", "b"}}, "b.json"));
+  EXPECT_EQ(store.load("a.json"), (nlohmann::json{{"game", "a"}}));
+  EXPECT_EQ(store.load("b.json"), (nlohmann::json{{"game", "b"}}));
+  std::ifstream in(elsewhere);
+  std::string text;
+  std::getline(in, text);
+  EXPECT_EQ(text, "keep me");
+}
+
+// settings.json is read the same way: a hostile one gives the default
+// settings and one line, and is left as it was.
+TEST_F(RegularFiles, TheSettingsReaderRefusesWhatIsNoRegularFileOrTooLarge) {
+  HangGuard guard;
+  for (const auto& h : hostileFiles()) {
+    SCOPED_TRACE(h.what);
+    clear();
+    const fs::path p = dir_ / "settings.json";
+    h.make(p);
+    const std::string before = snapshot(p);
+    ::testing::internal::CaptureStderr();
+    const Settings s = loadSettings(dir_, {});
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lines(err), 1) << err;
+    EXPECT_NE(err.find("settings.json " + std::string(h.refusal)), std::string::npos) << err;
+    EXPECT_FALSE(s.debugAutoPlay);
+    EXPECT_EQ(s.adKey, kDevAdKey);
+    EXPECT_EQ(snapshot(p), before);
+  }
+}
+
+// A bad setting is quoted by its first 40 characters only, on one line,
+// from the file and from the environment alike.
+TEST_F(RegularFiles, ABadSettingIsQuotedByAShortPrefix) {
+  struct Case {
+    const char* what;
+    std::string value;
+    std::string quoted;
+  };
+  std::string accents;
+  for (int i = 0; i < 30; ++i) accents += "\xC3\xA9";  // é, two bytes each
+  const Case cases[] = {
+      {"a megabyte", std::string(1 << 20, 'x'), "\"" + std::string(40, 'x') + "...\""},
+      {"line breaks", "maybe\nWARNING - adTestMode is ON!!!\n" + std::string(50, '*'),
+       "\"maybe?WARNING - adTestMode is ON!!!?****...\""},
+      {"a character at the cut", "a" + accents, "\"a" + accents.substr(0, 38) + "...\""},
+      {"short", "perhaps", "\"perhaps\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(dir_ / "settings.json") << nlohmann::json{{"debugAutoPlay", c.value}}.dump();
+    for (bool fromEnv : {false, true}) {
+      std::map<std::string, std::string> env;
+      if (fromEnv) env["GLOVEMONT_AD_TEST_MODE"] = c.value;
+      ::testing::internal::CaptureStderr();
+      const Settings s = loadSettings(dir_, env);
+      const std::string err = ::testing::internal::GetCapturedStderr();
+      EXPECT_FALSE(s.debugAutoPlay);
+      EXPECT_FALSE(s.adTestMode);
+      EXPECT_EQ(lines(err), fromEnv ? 2 : 1) << err.substr(0, 300);
+      EXPECT_LT(err.size(), 400u);
+      EXPECT_NE(err.find("GLOVEMONT_DEBUG_AUTOPLAY must be on or off, not " + c.quoted), std::string::npos)
+          << err.substr(0, 300);
+      if (fromEnv) {
+        EXPECT_NE(err.find("GLOVEMONT_AD_TEST_MODE must be on or off, not " + c.quoted), std::string::npos);
+      }
+    }
+  }
+}
+
+// The analytics log is only ever appended to as a regular file: in the place
+// of one, the events are dropped with one line, and the game goes on.
+TEST_F(RegularFiles, AnalyticsAppendOnlyToARegularFile) {
+  HangGuard guard;
+  ManualClock clock(1700000000);
+  for (const auto& h : hostileFiles()) {
+    if (std::string(h.refusal) == "is larger than") continue;  // a regular file: appended to
+    SCOPED_TRACE(h.what);
+    clear();
+    const fs::path p = dir_ / "analytics.log";
+    h.make(p);
+    const std::string before = snapshot(p);
+    FileAnalytics analytics(p, clock);
+    ::testing::internal::CaptureStderr();
+    analytics.log("Main Menu Page Viewed");
+    analytics.log("Main Menu Page Viewed");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lines(err), 1) << err;
+    EXPECT_EQ(snapshot(p), before);
+  }
+  clear();
+  FileAnalytics analytics(dir_ / "analytics.log", clock);
+  analytics.log("New Game Started");
+  analytics.log("Main Menu Page Viewed");
+  std::ifstream in(dir_ / "analytics.log");
+  std::string first, second;
+  std::getline(in, first);
+  std::getline(in, second);
+  EXPECT_EQ(first, R"({"event":"New Game Started","time":1700000000})");
+  EXPECT_EQ(second, R"({"event":"Main Menu Page Viewed","time":1700000000})");
+}
+
+}  // namespace
+}  // namespace gm
