@@ -60,13 +60,6 @@ std::vector<BadSlot> badSlots(const World& good) {
 
 class HostileSlots : public ShellTest {
  protected:
-  std::string slotText(int n) {
-    const std::string head = "SLOT " + std::to_string(n) + " - ";
-    for (auto& t : s_->texts())
-      if (t.rfind(head, 0) == 0) return t;
-    ADD_FAILURE() << "no label for slot " << n;
-    return {};
-  }
   static int lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
   // The kept copies of a slot's file.
   std::vector<std::string> kept(int slot) const {

@@ -18,12 +18,6 @@ class SaveFaults : public ShellTest {
     return ss.str();
   }
   void writeFile(int slot, const std::string& text) const { std::ofstream(file(slot), std::ios::binary) << text; }
-  std::string slotText(int n) {
-    const std::string head = "SLOT " + std::to_string(n) + " - ";
-    for (auto& t : s_->texts())
-      if (t.rfind(head, 0) == 0) return t;
-    return {};
-  }
 };
 
 // A Saturday's automatic save that the disk refuses: the old automatic slot

@@ -35,14 +35,6 @@ class SaveLoad : public ShellTest {
     ASSERT_TRUE(s_->tap("Save"));
     ASSERT_TRUE(s_->tap("Confirm\n  Save\nSlot " + std::to_string(n) + "?"));
   }
-  // The label of slot n on the screen now.
-  std::string slotText(int n) {
-    const std::string head = "SLOT " + std::to_string(n) + " - ";
-    for (auto& t : s_->texts())
-      if (t.rfind(head, 0) == 0) return t;
-    ADD_FAILURE() << "no label for slot " << n;
-    return {};
-  }
   // Where slot n of a list of `count` stands.
   void tapSlot(int n, int count) {
     s_->tapAt(slotListX, kCanvasHeight / 2 + (n - (count + 1) / 2.0f) * slotStep);

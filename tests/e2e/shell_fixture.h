@@ -74,6 +74,15 @@ class ShellTest : public ::testing::Test {
   bool fileExists(int slot) const { return std::filesystem::exists(dir_ / saveFileName(slot)); }
   std::filesystem::path file(int slot) const { return dir_ / saveFileName(slot); }
 
+  // The label of slot n on the screen now.
+  std::string slotText(int n) {
+    const std::string head = "SLOT " + std::to_string(n) + " - ";
+    for (auto& t : s_->texts())
+      if (t.rfind(head, 0) == 0) return t;
+    ADD_FAILURE() << "no label for slot " << n;
+    return {};
+  }
+
   ButtonInfo button(const std::string& label) {
     for (auto& b : s_->buttons())
       if (b.label == label) return b;
