@@ -25,6 +25,7 @@
 #include "ui/colours.h"
 #include "../support/background.h"
 #include "../support/display_shapes.h"
+#include "../support/full_history.h"
 #include "../support/game_in_progress.h"
 
 namespace gm::testing {
@@ -196,6 +197,16 @@ TEST_F(Backgrounds, ScreensInTheirOtherStatesAreCalmBehindTheirTexts) {
       {"scripts.stable_choice", "with one boxer signed", [](Game& g) { signRookies(g.world, 1); }},
       {"scripts.stable_choice", "with three boxers signed", [](Game& g) { signRookies(g.world, 3); }},
       {"scripts.show_stats", "from the stable", [](Game& g) { g.handover.previousScreen = "showStable"; }},
+      {"scripts.show_stats", "with five history rows",
+       [](Game& g) {
+         g.handover.statsIndex = 40;
+         giveFullHistory(g.world.boxer[g.world.rankingSlot[40]]);
+       }},
+      {"scripts.stable_choice_stats", "with five history rows",
+       [](Game& g) {
+         g.handover.statsIndex = 95;
+         giveFullHistory(g.world.boxer[g.world.rankingSlot[95]]);
+       }},
       {"scripts.display_rankings", "on the last page", [](Game& g) { g.handover.pageStart = 91; }},
       {"scripts.stable_training", "of a stable boxer", [](Game& g) { g.handover.statsIndex = 96; }},
       {"scripts.display_records", "with long holders' names",
