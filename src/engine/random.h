@@ -47,7 +47,14 @@ class Random {
   // In play the generator is reseeded from the clock; tests and the driver fix
   // a seed instead, and then each reseed takes the next number of a sequence
   // started from that seed, so a run is reproducible and no two reseeds match.
-  void useFixedSeeds(uint64_t start) { fixed_ = true; sequence_ = start; }
+  // The numbers drawn before the first reseed (a loaded game's days) follow
+  // from the seed too: the generator starts as Random(start) would, which
+  // takes nothing from the sequence, so whatever reseeds first draws as before.
+  void useFixedSeeds(uint64_t start) {
+    fixed_ = true;
+    sequence_ = start;
+    seed_(start);
+  }
   bool fixedSeeds() const { return fixed_; }
   void reseed(const Clock& clock);
 

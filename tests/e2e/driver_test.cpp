@@ -4,15 +4,19 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include <SDL_image.h>
 
-#include "app/session.h"
+#include "../support/new_game.h"
 #include "app/driver_script.h"
+#include "app/session.h"
 #include "engine/geometry.h"
+#include "rules/monday_booking.h"
+#include "saves/saves.h"
 
 using namespace gm;
 namespace fs = std::filesystem;
@@ -188,3 +192,140 @@ TEST(Driver, ADisplayWiderThan16To9ShowsThe16To9BandWithBars) {
   SDL_FreeSurface(img);
   fs::remove(png);
 }
+namespace {
+std::string fileText(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// A new game on its first Sunday, two rookies signed, in slot 1 of `dir`.
+void saveNewGameTo(const fs::path& dir) {
+  gm::testing::NewGame g(21);
+  g.sign(g.world.rankingSlot[96]);
+  g.sign(g.world.rankingSlot[99]);
+  ASSERT_EQ(g.firstCard(), 5);
+  fs::remove_all(dir);
+  JsonStore store(dir);
+  ASSERT_TRUE(saveGameToSlot(g.world, g.clock, store, 1));
+}
+
+// Runs a script in a session on `dir` (kept), with a hook on the session
+// before the script; gives the dump the script wrote.
+std::string dumpAfter(const fs::path& dir, uint64_t seed, const std::string& script,
+                      const std::function<void(Session&)>& before = {}) {
+  SessionOptions o;
+  o.dataDir = dir;
+  o.seed = seed;
+  o.nowEpoch = 1700000000;
+  const fs::path dump = dir / "dump.json";
+  fs::remove(dump);
+  Session s(o);
+  if (before) before(s);
+  std::istringstream in(script + "dump " + dump.string() + "\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(runDriverScript(s, in, out, err, false), 0) << err.str();
+  return fileText(dump);
+}
+
+// The bouts of the Monday's event, red and blue of each slot.
+std::vector<int> mondayBouts(const std::string& dump) {
+  const auto j = nlohmann::json::parse(dump);
+  std::vector<int> out;
+  for (int slot = firstBoutSlot(mondayEvent); slot < firstBoutSlot(mondayEvent + 1); ++slot)
+    for (const char* corner : {"redFighter", "blueFighter"}) out.push_back(j[corner][slot - 1].get<int>());
+  return out;
+}
+
+const char* const loadAndPlayMonday =
+    "tap Load\\nGame\ntap Load\nwait 16000\nexpect Sunday 12.4.2015\ntap Advance\\nGame\nwait 3000\n";
+}  // namespace
+
+// A loaded game draws its days from the run's own seed: another seed books
+// another Monday, the same seed the same one.
+TEST(Driver, ALoadedGamesDaysFollowTheSeed) {
+  const fs::path dir = fs::temp_directory_path() / ("glovemont-driver-seed-" + std::to_string(::getpid()));
+  saveNewGameTo(dir);
+  const std::string one = dumpAfter(dir, 1, loadAndPlayMonday);
+  const std::string two = dumpAfter(dir, 2, loadAndPlayMonday);
+  EXPECT_EQ(dumpAfter(dir, 1, loadAndPlayMonday), one);
+  EXPECT_EQ(dumpAfter(dir, 2, loadAndPlayMonday), two);
+  EXPECT_NE(nlohmann::json::parse(one)["day"], 12) << "the Monday was played";
+  EXPECT_NE(mondayBouts(one), mondayBouts(two));
+  fs::remove_all(dir);
+}
+
+// A new game reseeds before its first draw, so the generator's state before
+// that (all that the seed now also fixes) changes nothing of it: its run is
+// what it was before the seed fixed that state.
+TEST(Driver, ANewGamesRunDependsOnNothingDrawnBeforeItsWorld) {
+  const fs::path dir = fs::temp_directory_path() / ("glovemont-driver-new-" + std::to_string(::getpid()));
+  const std::string script =
+      "tap New\\nGame\nwait 200\ntapxy 640 300\nwait 200\ntapxy 640 300\nwait 600\n"
+      // The first rookie's card, then an offer he takes: ten places better and his purse.
+      "tapxy 1060 279\nwait 50\ntap Offer\\nContract\nwait 50\ntapxy 533 431\ntapxy 1060 431\n"
+      "tap Offer\\nContract\ntapxy 640 300\ntapxy 640 300\ntapxy 640 300\ntapxy 640 300\ntapxy 640 300\n"
+      "wait 50\ntap Continue\nwait 16000\nexpect Sunday 12.4.2015\n"
+      "tap Advance\\nGame\nwait 3000\ntapxy 640 300\nwait 100\nexpect Monday 13.4.2015\n";
+  fs::remove_all(dir);
+  const std::string seeded = dumpAfter(dir, 5, script);
+  fs::remove_all(dir);
+  const std::string scrambled = dumpAfter(dir, 5, script, [](Session& s) {
+    for (int i = 0; i < 7; ++i) s.game.random.next();
+  });
+  fs::remove_all(dir);
+  EXPECT_FALSE(seeded.empty());
+  EXPECT_EQ(seeded, scrambled);
+}
+
+#ifdef GLOVEMONT_DRIVER
+namespace {
+// Runs the driver program on a one-line script with the given environment
+// prefix (a shell's VAR=value words) and data folder; gives its stdout.
+std::string driverOutput(const std::string& envWords, const fs::path& dataDir) {
+  const fs::path script = dataDir / "script.txt";
+  std::ofstream(script) << "scene\n";
+  const std::string cmd = "env -u GLOVEMONT_DEBUG_AUTOPLAY -u GLOVEMONT_AD_TEST_MODE " + envWords + " '" +
+                          std::string(GLOVEMONT_DRIVER) + "' --seed 3 --data-dir '" + dataDir.string() + "' '" +
+                          script.string() + "' 2>/dev/null";
+  std::string out;
+  if (FILE* p = ::popen(cmd.c_str(), "r")) {
+    char buf[512];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    ::pclose(p);
+  }
+  return out;
+}
+}  // namespace
+
+// The driver takes its settings where the game does: the GLOVEMONT_*
+// environment over settings.json in the data folder.
+TEST(Driver, ReadsTheSettingsOfTheEnvironmentAndTheDataFolder) {
+  const fs::path dir = fs::temp_directory_path() / ("glovemont-driver-env-" + std::to_string(::getpid()));
+  const std::string autoPlay = "WARNING - debugAutoPlay is ON!!!", adTest = "WARNING - adTestMode is ON!!!";
+  struct Case {
+    const char* env;
+    const char* settings;  // settings.json, or nothing
+    bool autoPlay, adTest;
+  };
+  const Case cases[] = {
+      {"", nullptr, false, false},
+      {"GLOVEMONT_DEBUG_AUTOPLAY=1", nullptr, true, false},
+      {"GLOVEMONT_AD_TEST_MODE=on", nullptr, false, true},
+      {"", R"({"debugAutoPlay": true})", true, false},
+      {"GLOVEMONT_DEBUG_AUTOPLAY=0", R"({"debugAutoPlay": true, "adTestMode": true})", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.env) + " " + (c.settings ? c.settings : "-"));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    if (c.settings) std::ofstream(dir / "settings.json") << c.settings;
+    const std::string out = driverOutput(c.env, dir);
+    EXPECT_NE(out.find("scripts.start\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find(autoPlay) != std::string::npos, c.autoPlay) << out;
+    EXPECT_EQ(out.find(adTest) != std::string::npos, c.adTest) << out;
+  }
+  fs::remove_all(dir);
+}
+#endif

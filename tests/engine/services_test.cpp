@@ -65,6 +65,32 @@ TEST(Random, SameSeedSameNumbersAndFixedReseedsDiffer) {
   EXPECT_NE(x.range(1, 1000000), x1);
 }
 
+// A fixed seed also decides what is drawn before the first reseed, and takes
+// no number of the reseed sequence for it: the first reseed gives what it
+// always gave, whatever was drawn before it.
+TEST(Random, AFixedSeedStartsTheGeneratorAndLeavesTheSequenceAlone) {
+  auto firstDraws = [](uint64_t seed) {
+    Random r;
+    r.useFixedSeeds(seed);
+    std::vector<int> v;
+    for (int i = 0; i < 8; ++i) v.push_back(r.range(1, 1000000));
+    return v;
+  };
+  EXPECT_EQ(firstDraws(1), firstDraws(1));
+  EXPECT_NE(firstDraws(1), firstDraws(2));
+  Random fresh(2);
+  for (int n : firstDraws(2)) EXPECT_EQ(fresh.range(1, 1000000), n);
+
+  ManualClock clock;
+  for (int drawn : {0, 1, 50}) {
+    Random r;
+    r.useFixedSeeds(99);
+    for (int i = 0; i < drawn; ++i) r.next();
+    r.reseed(clock);
+    EXPECT_EQ(r.range(1, 1000000), 320652) << drawn << " drawn before";
+  }
+}
+
 class StoreTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -10,6 +10,7 @@
 
 #include "app/session.h"
 #include "app/driver_script.h"
+#include "config.h"
 
 namespace fs = std::filesystem;
 
@@ -21,6 +22,7 @@ static int usage() {
 
 int main(int argc, char** argv) {
   gm::SessionOptions opts;
+  opts.env = gm::processEnvironment();  // the settings the game itself would read
   bool render = false;
   std::string scriptPath;
   for (int i = 1; i < argc; ++i) {
