@@ -34,11 +34,13 @@ FUZZ_RUNS ?= 1000000
 fuzz: deps fuzz-build
 	bash tools/run-fuzz $(FUZZ_RUNS) $(JOBS)
 
-# Fifty game years over five seeds, every day checked.
+# Fifty game years, every day checked: five seeds played by the auto-play and
+# three by the soak's own manager, who signs, books and takes offers.
 SOAK_YEARS ?= 50
 SOAK_SEEDS ?= 1,2,3,4,5
+SOAK_MANAGED_SEEDS ?= 6,7,8
 soak: deps release
-	./build/release/glovemont-soak --years $(SOAK_YEARS) --seeds $(SOAK_SEEDS)
+	./build/release/glovemont-soak --years $(SOAK_YEARS) --seeds $(SOAK_SEEDS) --managed-seeds $(SOAK_MANAGED_SEEDS)
 
 clean:
 	rm -rf build

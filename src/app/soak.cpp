@@ -1,7 +1,9 @@
 #include "app/soak.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "app/session.h"
@@ -57,13 +59,16 @@ SoakReport runSoak(const SoakOptions& o) {
   so.dataDir = o.dataDir;
   so.seed = o.seed;
   so.nowEpoch = 1700000000;
-  so.autoplay = true;
+  so.autoplay = !o.manage;
+  rep.managed = o.manage;
   Session s(so);
   World& w = s.game.world;
   newGame(s);
   auto fault = [&](const std::string& text) {
     if (rep.faults.size() < 50) rep.faults.push_back(dateOf(w) + ": " + text);
   };
+  std::optional<SoakManager> manager;
+  if (o.manage) manager.emplace(s, rep.manager, fault);
   if (!s.go("scripts.game")) {
     fault("the hub cannot be shown");
     return rep;
@@ -94,6 +99,14 @@ SoakReport runSoak(const SoakOptions& o) {
   };
   takeCard();
   bool wasSaturday = w.dayText == "Saturday";
+  // The stable as the hub last left it: a boxer gone from it since, a former
+  // stable boxer now, has come to the end of his contract.
+  auto stable = [&] {
+    std::vector<int> v;
+    for (int k = 1; k <= stableSize; ++k) v.push_back(w.player.stableFighter[k]);
+    return v;
+  };
+  std::vector<int> lastStable = stable();
   double sinceNewDay = 0;
 
   // The automatic slot as it stands, copied into the fuzzers' corpus.
@@ -111,6 +124,10 @@ SoakReport runSoak(const SoakOptions& o) {
 
   auto onNewDay = [&] {
     ++rep.days;
+    const std::vector<int> now = stable();
+    for (int l : lastStable)
+      if (isBoxer(l) && std::find(now.begin(), now.end(), l) == now.end() && w.boxer[l].PlayerStable == 333)
+        ++rep.contractsEnded;
     bool fought = false;
     for (int l = 1; l <= totalBoxers; ++l) {
       Identity now = identity(l);
@@ -160,11 +177,14 @@ SoakReport runSoak(const SoakOptions& o) {
       sinceNewDay = 0;
       onNewDay();
     }
+    if (manager) manager->act();
+    if (scene == "scripts.game") lastStable = stable();
     if (sinceNewDay > stallMs) {
       fault("no new day for ten minutes of game time, on " + scene);
       break;
     }
   }
+  rep.playerFights = w.player.TotalFights;
   rep.years = w.year - (endYear - o.years) - ((w.month < endMonth || (w.month == endMonth && w.day < endDay)) ? 1 : 0);
   rep.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return rep;

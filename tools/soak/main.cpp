@@ -1,6 +1,7 @@
-// glovemont-soak: plays whole games by the debug auto-play on virtual time and
-// checks the world after every day. Prints one line of figures per seed and
-// every fault found; the exit status is 1 when there was any.
+// glovemont-soak: plays whole games on virtual time, by the debug auto-play or
+// by the soak's own manager, and checks the world after every day. Prints one
+// line of figures per seed and every fault found; the exit status is 1 when
+// there was any.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -18,13 +19,20 @@
 namespace fs = std::filesystem;
 
 static int usage() {
-  std::cerr << "usage: glovemont-soak [--years N] [--seeds A,B,...] [--corpus DIR] [--corpus-every MONTHS]\n";
+  std::cerr << "usage: glovemont-soak [--years N] [--seeds A,B,...] [--managed-seeds A,B,...] [--corpus DIR] "
+               "[--corpus-every MONTHS]\n";
   return 2;
 }
 
 int main(int argc, char** argv) {
   int years = 10;
-  std::vector<uint64_t> seeds = {1, 2, 3, 4, 5};
+  std::vector<uint64_t> seeds = {1, 2, 3, 4, 5}, managedSeeds;
+  auto seedList = [](const char* text) {
+    std::vector<uint64_t> out;
+    std::stringstream list(text);
+    for (std::string n; std::getline(list, n, ',');) out.push_back(std::strtoull(n.c_str(), nullptr, 10));
+    return out;
+  };
   fs::path corpus;
   int corpusEvery = 12;
   for (int i = 1; i < argc; ++i) {
@@ -32,9 +40,9 @@ int main(int argc, char** argv) {
     if (a == "--years" && i + 1 < argc) {
       years = std::atoi(argv[++i]);
     } else if (a == "--seeds" && i + 1 < argc) {
-      seeds.clear();
-      std::stringstream list(argv[++i]);
-      for (std::string n; std::getline(list, n, ',');) seeds.push_back(std::strtoull(n.c_str(), nullptr, 10));
+      seeds = seedList(argv[++i]);
+    } else if (a == "--managed-seeds" && i + 1 < argc) {
+      managedSeeds = seedList(argv[++i]);
     } else if (a == "--corpus" && i + 1 < argc) {
       corpus = argv[++i];
     } else if (a == "--corpus-every" && i + 1 < argc) {
@@ -43,10 +51,13 @@ int main(int argc, char** argv) {
       return usage();
     }
   }
-  if (years < 0 || seeds.empty()) return usage();
+  if (years < 0 || (seeds.empty() && managedSeeds.empty())) return usage();
+  std::vector<std::pair<uint64_t, bool>> runs;
+  for (uint64_t seed : seeds) runs.emplace_back(seed, false);
+  for (uint64_t seed : managedSeeds) runs.emplace_back(seed, true);
   SDL_Init(0);
   int faults = 0;
-  for (uint64_t seed : seeds) {
+  for (auto [seed, manage] : runs) {
     char tmpl[] = "/tmp/glovemont-soak-XXXXXX";
     if (!mkdtemp(tmpl)) return 2;
     gm::SoakOptions o;
@@ -55,10 +66,19 @@ int main(int argc, char** argv) {
     o.dataDir = tmpl;
     o.corpusDir = corpus;
     o.corpusEvery = corpusEvery;
+    o.manage = manage;
     const gm::SoakReport r = gm::runSoak(o);
-    std::cout << "seed " << r.seed << ": " << r.years << " years, " << r.days << " days, " << r.nights
-              << " nights fought, " << r.cancelled << " cancelled, " << r.retirements << " retirements, "
-              << r.champions << " title changes, " << r.offers << " offers, " << r.wallSeconds << " s\n";
+    std::cout << "seed " << r.seed << (r.managed ? " managed" : "") << ": " << r.years << " years, " << r.days
+              << " days, " << r.nights << " nights fought, " << r.cancelled << " cancelled, " << r.retirements
+              << " retirements, " << r.champions << " title changes, " << r.offers << " offers";
+    if (r.managed) {
+      const gm::ManagerFigures& m = r.manager;
+      std::cout << ", " << m.bookings << " player's bookings, " << m.offersAccepted << " offers accepted, "
+                << r.playerFights << " player's bouts fought, "
+                << r.contractsEnded << " contracts ended, " << m.signings << " signings (" << m.resignings
+                << " re-signed)";
+    }
+    std::cout << ", " << r.wallSeconds << " s\n";
     for (const std::string& f : r.faults) std::cout << "  fault: " << f << "\n";
     std::cout.flush();
     faults += static_cast<int>(r.faults.size());
