@@ -116,7 +116,7 @@ SoakReport runSoak(const SoakOptions& o) {
     std::error_code ec;
     fs::create_directories(o.corpusDir, ec);
     fs::copy_file(s.store.pathOf(saveFileName(autoSaveSlot)),
-                  o.corpusDir / ("auto-" + std::to_string(o.seed) + "-" + std::to_string(w.year) + "-" +
+                  o.corpusDir / ((o.manage ? "managed-" : "auto-") + std::to_string(o.seed) + "-" + std::to_string(w.year) + "-" +
                                  std::to_string(w.month) + "-" + std::to_string(w.day) + ".json"),
                   fs::copy_options::overwrite_existing, ec);
   };
