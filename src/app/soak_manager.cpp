@@ -375,8 +375,14 @@ bool SoakManager::negotiateBout(int licence, int opponent) {
     if (accepted) {
       if (findText(placedTexts(s_), [](const std::string& t) { return startsWith(t, finalFightNotice); }))
         tapScreen();
-      if (w_.boxer[licence].NextFightOpponent != opponent || w_.boxer[opponent].NextFightOpponent != licence)
-        fault_("an accepted bout of " + boxerFullName(w_.boxer[licence]) + " is not booked");
+      const Boxer& own = w_.boxer[licence];
+      if (own.NextFightOpponent != opponent || w_.boxer[opponent].NextFightOpponent != licence)
+        fault_("an accepted bout of " + boxerFullName(own) + " is not booked");
+      // His contract card follows, showing the bout just booked.
+      const auto card = placedTexts(s_);
+      for (const std::string& t : {formatBoxerName(w_.boxer[opponent]), "Purse: " + std::to_string(own.NextFightPurse) + "%"})
+        if (!findText(card, [&](const std::string& x) { return x == t; }))
+          fault_("the contract card of " + boxerFullName(own) + " does not show \"" + t + "\" after his booking");
       return true;
     }
     // Refused for the date: the next one with room, until the first comes round again.
