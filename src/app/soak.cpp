@@ -115,8 +115,9 @@ SoakReport runSoak(const SoakOptions& o) {
     if (!autoSaveGame(w, s.clock, s.store)) return;
     std::error_code ec;
     fs::create_directories(o.corpusDir, ec);
+    const std::string game = o.manage ? "managed-" : "auto-";
     fs::copy_file(s.store.pathOf(saveFileName(autoSaveSlot)),
-                  o.corpusDir / ((o.manage ? "managed-" : "auto-") + std::to_string(o.seed) + "-" + std::to_string(w.year) + "-" +
+                  o.corpusDir / (game + std::to_string(o.seed) + "-" + std::to_string(w.year) + "-" +
                                  std::to_string(w.month) + "-" + std::to_string(w.day) + ".json"),
                   fs::copy_options::overwrite_existing, ec);
   };
