@@ -1,24 +1,27 @@
 # The two commands of the README: `make play` and `make test`.
 JOBS ?= $(shell nproc)
+# WERROR=ON makes every warning an error (CI builds so).
+WERROR ?= OFF
 
 .PHONY: play test deps release debug bench fuzz-build fuzz soak clean
 
 play: deps release
 	./build/release/glovemont
 
-test: deps debug fuzz-build
+test: deps debug release fuzz-build
 	cd build/debug && ctest --output-on-failure -j $(JOBS)
+	cd build/release && ctest --output-on-failure -j $(JOBS)
 	cd build/fuzz && ctest --output-on-failure -j $(JOBS)
 
 deps:
 	@bash tools/install-deps
 
 release:
-	cmake --preset release >/dev/null
+	cmake --preset release -DGLOVEMONT_WERROR=$(WERROR) >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
 debug:
-	cmake --preset debug >/dev/null
+	cmake --preset debug -DGLOVEMONT_WERROR=$(WERROR) >/dev/null
 	cmake --build --preset debug -j $(JOBS)
 
 bench: deps release
@@ -26,7 +29,7 @@ bench: deps release
 
 # The save-file fuzz targets, built by clang with libFuzzer and the sanitizers.
 fuzz-build:
-	cmake --preset fuzz >/dev/null
+	cmake --preset fuzz -DGLOVEMONT_WERROR=$(WERROR) >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
 
 # A million executions of each fuzz target, shared among the cores.

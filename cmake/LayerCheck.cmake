@@ -1,30 +1,32 @@
 # Fails on an include that goes the wrong way between the layers of src/:
-# a file may include headers of its own layer and of the layers before it.
+# a file may include headers of its own layer and of the layers it uses.
 #   cmake -DSRC=<src dir> -P LayerCheck.cmake
 # SDL is included only by the engine's SDL backend and the game's main.
+cmake_minimum_required(VERSION 3.22)
 set(LAYERS engine model rules saves fight ui scripts app)
+
+# The layers each layer may use. saves, fight and ui stand side by side on the
+# rules: none of them uses another.
+set(USES_engine "")
+set(USES_model engine)
+set(USES_rules model engine)
+set(USES_saves rules model engine)
+set(USES_fight rules model engine)
+set(USES_ui rules model engine)
+set(USES_scripts saves fight ui rules model engine)
+set(USES_app scripts saves fight ui rules model engine)
+# The program sits on the game's layers but never on the driver's.
+set(USES_main scripts saves fight ui rules model engine)
 
 # The layer of a path under src/ (or of an include written as it).
 function(layer_of path out)
-  if(path MATCHES "^(game|config)\\.(h|cpp)$")
-    set(${out} scripts PARENT_SCOPE)
-  elseif(path STREQUAL "main.cpp")
+  if(path STREQUAL "main.cpp")
     set(${out} main PARENT_SCOPE)
   elseif(path MATCHES "^([a-z_]+)/")
     set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
   else()
     set(${out} "" PARENT_SCOPE)
   endif()
-endfunction()
-
-function(rank_of layer out)
-  if(layer STREQUAL "main")
-    # The program sits on the game's layers but never on the driver's.
-    list(FIND LAYERS scripts r)
-  else()
-    list(FIND LAYERS "${layer}" r)
-  endif()
-  set(${out} ${r} PARENT_SCOPE)
 endfunction()
 
 if(NOT SRC)
@@ -34,8 +36,7 @@ file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
 set(faults "")
 foreach(f IN LISTS files)
   layer_of("${f}" from)
-  rank_of("${from}" fromRank)
-  if(fromRank LESS 0)
+  if(NOT from STREQUAL "main" AND NOT from IN_LIST LAYERS)
     string(APPEND faults "  ${f}: not in any layer (${LAYERS})\n")
     continue()
   endif()
@@ -44,11 +45,10 @@ foreach(f IN LISTS files)
     if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
       set(inc ${CMAKE_MATCH_1})
       layer_of("${inc}" to)
-      rank_of("${to}" toRank)
-      if(toRank LESS 0)
+      if(NOT to IN_LIST LAYERS)
         continue()  # a header beside the file, or not ours
       endif()
-      if(toRank GREATER fromRank)
+      if(NOT to STREQUAL from AND NOT to IN_LIST USES_${from})
         string(APPEND faults "  ${f}: #include \"${inc}\" (${from} may not use ${to})\n")
       endif()
     elseif(line MATCHES "#[ \t]*include[ \t]*<(SDL[^>]*)>")

@@ -4,14 +4,14 @@
 
 #include <SDL.h>
 
-#include "config.h"
 #include "engine/ads.h"
 #include "engine/analytics.h"
 #include "engine/engine.h"
 #include "engine/sdl/paths.h"
 #include "engine/sdl/window.h"
 #include "engine/store.h"
-#include "game.h"
+#include "scripts/game/config.h"
+#include "scripts/game/game.h"
 
 namespace fs = std::filesystem;
 

@@ -12,7 +12,7 @@
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/store.h"
-#include "game.h"
+#include "scripts/game/game.h"
 
 namespace gm {
 

@@ -6,7 +6,7 @@
 #include "fight/count.h"
 #include "fight/draw.h"
 #include "model/world.h"
-#include "rules/numbers.h"
+#include "engine/numbers.h"
 
 namespace gm {
 

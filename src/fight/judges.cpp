@@ -1,6 +1,6 @@
 #include "fight/judges.h"
 
-#include "rules/numbers.h"
+#include "engine/numbers.h"
 
 namespace gm {
 

@@ -1,7 +1,7 @@
 #include "fight/punches.h"
 
 #include "model/boxer.h"
-#include "rules/numbers.h"
+#include "engine/numbers.h"
 
 namespace gm {
 

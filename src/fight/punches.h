@@ -3,7 +3,7 @@
 
 #include "fight/tactics.h"
 #include "model/boxer.h"
-#include "rules/numbers.h"
+#include "engine/numbers.h"
 
 namespace gm {
 

@@ -4,7 +4,7 @@
 
 #include "rules/boxer_text.h"
 #include "rules/dates.h"
-#include "rules/numbers.h"
+#include "engine/numbers.h"
 
 namespace gm {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "rules/dates.h"
-#include "rules/numbers.h"
+#include "engine/numbers.h"
 
 namespace gm {
 

@@ -5,7 +5,7 @@
 #include "model/save_table.h"
 #include "rules/dates.h"
 #include "rules/morale.h"
-#include "rules/numbers.h"
+#include "engine/numbers.h"
 
 namespace gm {
 

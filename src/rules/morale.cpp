@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "rules/numbers.h"
+#include "engine/numbers.h"
 
 namespace gm {
 

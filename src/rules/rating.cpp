@@ -1,6 +1,6 @@
 #include "rules/rating.h"
 
-#include "rules/numbers.h"
+#include "engine/numbers.h"
 
 namespace gm {
 

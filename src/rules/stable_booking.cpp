@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "rules/bout_offer.h"
-#include "rules/numbers.h"
+#include "engine/numbers.h"
 
 namespace gm {
 

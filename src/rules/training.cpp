@@ -5,7 +5,7 @@
 
 #include "rules/boxer_text.h"
 #include "rules/morale.h"
-#include "rules/numbers.h"
+#include "engine/numbers.h"
 
 namespace gm {
 

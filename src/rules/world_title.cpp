@@ -4,7 +4,7 @@
 
 #include "rules/bout_history.h"
 #include "rules/boxer_text.h"
-#include "rules/numbers.h"
+#include "engine/numbers.h"
 
 namespace gm {
 

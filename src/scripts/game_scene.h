@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/scene.h"
-#include "game.h"
+#include "scripts/game/game.h"
 
 namespace gm {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/scene.h"
-#include "game.h"
+#include "scripts/game/game.h"
 #include "scripts/daily/daily_update.h"
 #include "scripts/fight/run_match.h"
 #include "scripts/night/match_results.h"
@@ -19,7 +19,7 @@
 #include "scripts/ranking/reload_display_rankings.h"
 #include "scripts/ranking/show_stats.h"
 #include "scripts/ranking/stable_choice_stats.h"
-#include "scripts/shell/game.h"
+#include "scripts/shell/hub.h"
 #include "scripts/shell/game_menu.h"
 #include "scripts/shell/intro.h"
 #include "scripts/shell/intro_choose_stable.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "model/save_table.h"
-#include "rules/numbers.h"
+#include "engine/numbers.h"
 #include "scripts/shell/slot_list.h"
 #include "shell_fixture.h"
 

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "../support/hostile_files.h"
-#include "config.h"
+#include "scripts/game/config.h"
 #include "engine/analytics.h"
 #include "engine/clock.h"
 #include "engine/store.h"
@@ -127,8 +127,9 @@ TEST_F(RegularFiles, ABadSettingIsQuotedByAShortPrefix) {
   };
   std::string accents;
   for (int i = 0; i < 30; ++i) accents += "\xC3\xA9";  // é, two bytes each
+  // The first quote is appended to: gcc 12 at -O3 warns falsely (-Wrestrict) on "..." + std::string(...).
   const Case cases[] = {
-      {"a megabyte", std::string(1 << 20, 'x'), "\"" + std::string(40, 'x') + "...\""},
+      {"a megabyte", std::string(1 << 20, 'x'), std::string("\"").append(40, 'x').append("...\"")},
       {"line breaks", "maybe\nWARNING - adTestMode is ON!!!\n" + std::string(50, '*'),
        "\"maybe?WARNING - adTestMode is ON!!!?****...\""},
       {"a character at the cut", "a" + accents, "\"a" + accents.substr(0, 38) + "...\""},

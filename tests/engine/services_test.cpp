@@ -10,7 +10,7 @@
 #include "engine/geometry.h"
 #include "engine/random.h"
 #include "engine/store.h"
-#include "rules/numbers.h"
+#include "engine/numbers.h"
 
 using namespace gm;
 namespace fs = std::filesystem;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/numbers.h"
+#include "engine/numbers.h"
 
 using namespace gm;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game.h"
+#include "scripts/game/game.h"
 #include "rules/contracts.h"
 #include "rules/world_gen.h"
 

@@ -10,7 +10,7 @@
 
 #include "app/session.h"
 #include "app/driver_script.h"
-#include "config.h"
+#include "scripts/game/config.h"
 
 namespace fs = std::filesystem;
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene.h"
-#include "game.h"
+#include "scripts/game/game.h"
 #include "rules/monday_booking.h"
 #include "ui/compare_panel.h"
 #include "ui/dialogue.h"

@@ -1,7 +1,7 @@
 #include "scripts/fight/fight_view.h"
 
 #include "fight/commentary.h"
-#include "rules/numbers.h"
+#include "engine/numbers.h"
 #include "ui/colours.h"
 
 namespace gm {

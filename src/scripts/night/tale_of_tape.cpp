@@ -6,7 +6,7 @@
 #include "fight/commentary.h"
 #include "rules/bout_offer.h"
 #include "rules/boxer_text.h"
-#include "rules/numbers.h"
+#include "engine/numbers.h"
 #include "scripts/night/tonight.h"
 #include "ui/card_row.h"
 #include "ui/colours.h"

@@ -6,7 +6,7 @@
 #include "model/world.h"
 #include "rules/boxer_text.h"
 #include "rules/dates.h"
-#include "rules/numbers.h"
+#include "engine/numbers.h"
 #include "rules/ranked_boxer.h"
 #include "ui/boxer_header.h"
 #include "ui/colours.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "rules/boxer_text.h"
-#include "rules/numbers.h"
+#include "engine/numbers.h"
 #include "rules/ranked_boxer.h"
 #include "rules/training_switch.h"
 #include "ui/attribute_grid.h"

@@ -1,4 +1,4 @@
-#include "game.h"
+#include "scripts/game/game.h"
 
 #include "scripts/registry.h"
 

@@ -1,4 +1,4 @@
-#include "rules/numbers.h"
+#include "engine/numbers.h"
 
 #include <cmath>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "config.h"
+#include "scripts/game/config.h"
 
 #include <cstdlib>
 #include <iostream>

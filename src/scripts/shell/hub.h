@@ -6,8 +6,8 @@
 
 namespace gm {
 
-// The hub: the main screen of a running game, from which every part of the
-// game is reached and the day is advanced.
+// The hub, the scene "scripts.game": the main screen of a running game, from
+// which every part of the game is reached and the day is advanced.
 class HubScene : public GameScene {
  public:
   using GameScene::GameScene;

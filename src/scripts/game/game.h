@@ -3,7 +3,6 @@
 #include <ostream>
 #include <string>
 
-#include "config.h"
 #include "engine/ads.h"
 #include "engine/analytics.h"
 #include "engine/clock.h"
@@ -12,6 +11,7 @@
 #include "engine/store.h"
 #include "model/handover.h"
 #include "model/world.h"
+#include "scripts/game/config.h"
 
 namespace gm {
 

@@ -1,4 +1,4 @@
-#include "scripts/shell/game.h"
+#include "scripts/shell/hub.h"
 
 #include "engine/engine.h"
 #include "rules/booking.h"
