@@ -47,7 +47,8 @@ void buildScene(benchmark::State& state, const char* scene, bool byLicence, int 
   StableGame g;
   const World& w = g.s.game.world;
   const int licence = w.player.stableFighter[1];
-  g.s.game.handover.statsIndex = byLicence ? licence : w.boxer[licence].Ranking;
+  g.s.game.handover.statsIndex =
+      byLicence ? StatsIndex::licence(licence) : StatsIndex::ranking(w.boxer[licence].Ranking);
   // The opponent: another stable boxer, or the boxer ranked five below.
   g.s.game.handover.bookIndex = opponentPlace ? w.boxer[w.player.stableFighter[opponentPlace]].Ranking
                                               : w.boxer[licence].Ranking + 5;

@@ -196,19 +196,19 @@ TEST_F(Backgrounds, ScreensInTheirOtherStatesAreCalmBehindTheirTexts) {
       {"scripts.stable_choice", "before any signing", [](Game& g) { signRookies(g.world, 0); }},
       {"scripts.stable_choice", "with one boxer signed", [](Game& g) { signRookies(g.world, 1); }},
       {"scripts.stable_choice", "with three boxers signed", [](Game& g) { signRookies(g.world, 3); }},
-      {"scripts.show_stats", "from the stable", [](Game& g) { g.handover.previousScreen = "showStable"; }},
+      {"scripts.show_stats", "from the stable", [](Game& g) { g.handover.previousScreen = PreviousScreen::ShowStable; }},
       {"scripts.show_stats", "with five history rows",
        [](Game& g) {
-         g.handover.statsIndex = 40;
+         g.handover.statsIndex = StatsIndex::ranking(40);
          giveFullHistory(g.world.boxer[g.world.rankingSlot[40]]);
        }},
       {"scripts.stable_choice_stats", "with five history rows",
        [](Game& g) {
-         g.handover.statsIndex = 95;
+         g.handover.statsIndex = StatsIndex::ranking(95);
          giveFullHistory(g.world.boxer[g.world.rankingSlot[95]]);
        }},
       {"scripts.display_rankings", "on the last page", [](Game& g) { g.handover.pageStart = 91; }},
-      {"scripts.stable_training", "of a stable boxer", [](Game& g) { g.handover.statsIndex = 96; }},
+      {"scripts.stable_training", "of a stable boxer", [](Game& g) { g.handover.statsIndex = StatsIndex::licence(96); }},
       {"scripts.display_records", "with long holders' names",
        [](Game& g) {
          for (int r = 1; r <= 9; ++r) g.world.worldRecord[r].holder = "Maximilian-Alexander Featherstonehaugh";
@@ -216,13 +216,13 @@ TEST_F(Backgrounds, ScreensInTheirOtherStatesAreCalmBehindTheirTexts) {
       {"scripts.offer_contract", "edited, with the boxer's reply",
        [](Game& g) {
          signRookies(g.world, 0);
-         g.handover.statsIndex = 95;
+         g.handover.statsIndex = StatsIndex::ranking(95);
        },
        editAndOffer},
       {"scripts.offer_contract", "edited and refused",
        [](Game& g) {
          signRookies(g.world, 0);
-         g.handover.statsIndex = 95;
+         g.handover.statsIndex = StatsIndex::ranking(95);
        },
        [&](Session& g) {
          editAndOffer(g);
@@ -270,7 +270,7 @@ TEST_F(Backgrounds, TheComparePanelIsCalmAndReadable) {
                      &other.Determination, &other.Dodging, &other.Footwork, &other.HandSpeed, &other.Intelligence,
                      &other.Recovery, &other.Stamina, &other.Strength, &other.Toughness};
     for (int i = 0; i < 14; ++i) *mine[i] = i % 2 ? 20 : 1, *theirs[i] = i % 2 ? 1 : 20;
-    g.game.handover.statsIndex = own.Ranking;
+    g.game.handover.statsIndex = StatsIndex::ranking(own.Ranking);
     g.game.handover.bookIndex = other.Ranking;
     ASSERT_TRUE(g.go("scripts.stable_match_negotiate"));
     g.wait(50);

@@ -79,13 +79,13 @@ TEST_F(Contract, ARookieRefusesThenTheChangedOfferIsSigned) {
   EXPECT_EQ(signedBoxer.PromiseTitleShot, "None");
   EXPECT_EQ(signedBoxer.PromisePurse, better.purse);
   EXPECT_EQ(signedBoxer.ContractExpired, 0);
-  EXPECT_EQ(handover().statsIndex, 95);
+  EXPECT_EQ(handover().statsIndex, StatsIndex::ranking(95));
 }
 
 // One past each bound draws that term's complaint; the bound itself does not.
 // The boxer ranked 10 expects a title shot, so all four terms can fail.
 TEST_F(Contract, EachComplaintAtItsBound) {
-  handover().statsIndex = 10;
+  handover().statsIndex = StatsIndex::ranking(10);
   const ContractDemands d = demandsOf(10);
   ASSERT_EQ(d.expectedTitle, "World");
   const ContractOffer bound{d.fights, d.expectedRank + 3, "World", d.expectedPurse - 5};
@@ -127,7 +127,7 @@ TEST_F(Contract, EachComplaintAtItsBound) {
 }
 
 TEST_F(Contract, StepsClampAndKeepTheColour) {
-  handover().statsIndex = 95;
+  handover().statsIndex = StatsIndex::ranking(95);
   show("scripts.mid_game_offer_contract");
   ASSERT_TRUE(s->tap("Offer\nContract"));
   ASSERT_TRUE(replyShowing());
@@ -161,16 +161,16 @@ TEST_F(Contract, BackLeavesWithoutSigning) {
   const World before = world();
   ASSERT_TRUE(s->tap("Back"));
   EXPECT_EQ(s->scene(), "scripts.stable_choice_stats");
-  EXPECT_EQ(handover().statsIndex, 97);
+  EXPECT_EQ(handover().statsIndex, StatsIndex::ranking(97));
   EXPECT_TRUE(world() == before);
 
-  handover().statsIndex = 40;
-  handover().previousScreen = "showStable";
+  handover().statsIndex = StatsIndex::ranking(40);
+  handover().previousScreen = PreviousScreen::ShowStable;
   show("scripts.mid_game_offer_contract");
   ASSERT_TRUE(s->tap("Back"));
   EXPECT_EQ(s->scene(), "scripts.show_stats");
-  EXPECT_EQ(handover().previousScreen, "midGameContractOffer");
-  EXPECT_EQ(handover().statsIndex, 40);
+  EXPECT_EQ(handover().previousScreen, PreviousScreen::MidGameContractOffer);
+  EXPECT_EQ(handover().statsIndex, StatsIndex::ranking(40));
   EXPECT_EQ(countButtons("Main\nMenu"), 1);
   EXPECT_TRUE(world() == before);
 }
@@ -179,15 +179,15 @@ TEST_F(Contract, AMidGameSigningLeadsToTheBoxersCard) {
   world().player.stableFighter[1] = ranked(70).LicenseNo;
   ranked(70).PlayerStable = 1;
   world().player.stableFighters = 1;
-  handover().statsIndex = 50;
-  handover().previousScreen = "displayRankings";
+  handover().statsIndex = StatsIndex::ranking(50);
+  handover().previousScreen = PreviousScreen::DisplayRankings;
   const int licence = ranked(50).LicenseNo;
   show("scripts.mid_game_offer_contract");
   const auto said = offerAndTapThrough(acceptable(50));
   EXPECT_EQ(said, std::vector<std::string>{excellentText});
   EXPECT_EQ(s->scene(), "scripts.show_stats");
-  EXPECT_EQ(handover().previousScreen, "displayRankings");
-  EXPECT_EQ(handover().statsIndex, 50);
+  EXPECT_EQ(handover().previousScreen, PreviousScreen::DisplayRankings);
+  EXPECT_EQ(handover().statsIndex, StatsIndex::ranking(50));
   EXPECT_EQ(world().player.stableFighters, 2);
   EXPECT_EQ(world().player.stableFighter[2], licence);
   EXPECT_EQ(world().boxer[licence].PlayerStable, 1);
@@ -202,14 +202,14 @@ TEST_F(Contract, AFullStableSignsNobody) {
   }
   world().player.stableFighters = 3;
   const World before = world();
-  handover().statsIndex = 95;
+  handover().statsIndex = StatsIndex::ranking(95);
   show("scripts.mid_game_offer_contract");
   offerAndTapThrough(acceptable(95));
   EXPECT_EQ(s->scene(), "scripts.show_stats");
   EXPECT_TRUE(world() == before);
 
   // Nor is a boxer who is already the player's signed again.
-  handover().statsIndex = 61;
+  handover().statsIndex = StatsIndex::ranking(61);
   show("scripts.mid_game_offer_contract");
   offerAndTapThrough(acceptable(61));
   EXPECT_EQ(s->scene(), "scripts.show_stats");
@@ -231,24 +231,24 @@ TEST_F(Contract, ADoubleTouchOnTheVerdictSignsOnce) {
 }
 
 TEST_F(Contract, TheAgentAcceptsANewManagerForARookie) {
-  handover().statsIndex = 95;
+  handover().statsIndex = StatsIndex::ranking(95);
   show("scripts.mid_game_contract_agent");
   EXPECT_TRUE(s->hasText(agentAccepts));
   tapScreen();
   EXPECT_EQ(s->scene(), "scripts.mid_game_offer_contract");
   EXPECT_TRUE(s->hasText("Contract for " + ranked(95).FirstName + " " + ranked(95).Surname));
-  EXPECT_EQ(handover().statsIndex, 95);
+  EXPECT_EQ(handover().statsIndex, StatsIndex::ranking(95));
 }
 
 TEST_F(Contract, TheAgentRefusesANewManagerAboveTheRookieZone) {
-  handover().statsIndex = 94;
-  handover().previousScreen = "showStable";
+  handover().statsIndex = StatsIndex::ranking(94);
+  handover().previousScreen = PreviousScreen::ShowStable;
   show("scripts.mid_game_contract_agent");
   EXPECT_TRUE(s->hasText(agentNothing));
   tapScreen();
   EXPECT_EQ(s->scene(), "scripts.show_stats");
-  EXPECT_EQ(handover().statsIndex, 94);
-  EXPECT_EQ(handover().previousScreen, "showStable");
+  EXPECT_EQ(handover().statsIndex, StatsIndex::ranking(94));
+  EXPECT_EQ(handover().previousScreen, PreviousScreen::ShowStable);
 }
 
 TEST_F(Contract, TheAgentsUnhappyRefusalComesFirst) {
@@ -259,14 +259,14 @@ TEST_F(Contract, TheAgentsUnhappyRefusalComesFirst) {
   for (int r : {95, 40}) {
     ranked(r).HappyWithPlayer = 0;
     ranked(r).PlayerStable = 333;
-    handover().statsIndex = r;
+    handover().statsIndex = StatsIndex::ranking(r);
     show("scripts.mid_game_contract_agent");
     EXPECT_TRUE(s->hasText(agentUnhappy)) << r;
     tapScreen();
     EXPECT_EQ(s->scene(), "scripts.show_stats") << r;
   }
   // The same record with a content boxer is accepted.
-  handover().statsIndex = 41;
+  handover().statsIndex = StatsIndex::ranking(41);
   show("scripts.mid_game_contract_agent");
   EXPECT_TRUE(s->hasText(agentAccepts));
 }

@@ -21,7 +21,7 @@ struct NewGame : gm::testing::SigningScreens {
   void signRow(int k) {
     openNegotiation(k);
     const int ranking = 94 + k;
-    EXPECT_EQ(handover().statsIndex, ranking);
+    EXPECT_EQ(handover().statsIndex, StatsIndex::ranking(ranking));
     const auto said = offerAndTapThrough(acceptable(ranking));
     ASSERT_EQ(said.size(), 1u);
     EXPECT_EQ(said[0],
@@ -33,7 +33,7 @@ struct NewGame : gm::testing::SigningScreens {
 
 TEST_F(NewGame, FromTheTitleToTheStableChoice) {
   EXPECT_EQ(s->scene(), "scripts.start");
-  EXPECT_EQ(handover().previousScreen, "start");
+  EXPECT_EQ(handover().previousScreen, PreviousScreen::Start);
   ASSERT_TRUE(s->tap("New\nGame"));
   EXPECT_EQ(s->scene(), "scripts.intro");
   EXPECT_TRUE(s->hasText(welcomeText));
@@ -205,9 +205,9 @@ TEST_F(NewGame, ANewGameAfterAnotherStartsAfresh) {
   ASSERT_TRUE(s->tap("Continue"));
   s->wait(16000);  // nothing reported: the wait screen gives up after its limit
   ASSERT_EQ(s->scene(), "scripts.game");
-  handover().previousScreen = "showStable";
+  handover().previousScreen = PreviousScreen::ShowStable;
   ASSERT_TRUE(s->go("scripts.start"));
-  EXPECT_EQ(handover().previousScreen, "start");
+  EXPECT_EQ(handover().previousScreen, PreviousScreen::Start);
   toStableChoice();
   EXPECT_TRUE(s->hasText("Stable: 0 out of 3 fighters contracted"));
   EXPECT_EQ(world().matchesBooked[1], 0);
@@ -226,7 +226,7 @@ TEST_F(NewGame, ScreensFitTheDisplay) {
     show("scripts.start");
     check("title");
     for (const char* d : {"scripts.intro", "scripts.intro_choose_stable", "scripts.mid_game_contract_agent"}) {
-      handover().statsIndex = 40;
+      handover().statsIndex = StatsIndex::ranking(40);
       show(d);
       for (auto& f : gm::testing::dialogueLayoutFaults(s->engine)) ADD_FAILURE() << f << " (" << d << ", " << shape.name << ")";
     }
@@ -241,7 +241,7 @@ TEST_F(NewGame, ScreensFitTheDisplay) {
     }
     world() = fresh;
     for (int r : {1, 95}) {
-      handover().statsIndex = r;
+      handover().statsIndex = StatsIndex::ranking(r);
       show("scripts.offer_contract");
       check("form");
     }
@@ -288,7 +288,7 @@ TEST_F(NewGame, TheLayoutCheckCatchesTheOldPhoneFit) {
         "image images/button_115x60_-10.png leaves the visible area"}},
   };
   world().player.stableFighters = 1;
-  handover().statsIndex = 95;
+  handover().statsIndex = StatsIndex::ranking(95);
   for (const Case& c : cases) {
     show(c.scene);
     const auto found = gm::testing::layoutFaults(s->engine);

@@ -84,28 +84,28 @@ TEST_F(RankingPages, OfferContractOnlyForAnUnbookedFreeAgent) {
 
 TEST_F(RankingPages, OfferContractGoesToTheAgentOrToTheFullStableNotice) {
   handover().pageStart = 91;
-  handover().statsIndex = 42;
-  handover().previousScreen = "showStable";
+  handover().statsIndex = StatsIndex::ranking(42);
+  handover().previousScreen = PreviousScreen::ShowStable;
   show("scripts.display_rankings");
   auto offers = buttonsLabelled("Offer Contract");
   ASSERT_FALSE(offers.empty());
   const ButtonInfo last = offers.back();  // ranking 100
   s->tapAt(last.x, last.y);
   EXPECT_EQ(s->scene(), "scripts.mid_game_contract_agent");
-  EXPECT_EQ(handover().statsIndex, 100);
-  EXPECT_EQ(handover().previousScreen, "showStable");
+  EXPECT_EQ(handover().statsIndex, StatsIndex::ranking(100));
+  EXPECT_EQ(handover().previousScreen, PreviousScreen::ShowStable);
 
   // With three boxers signed the offer still shows, leads to the notice and
   // leaves statsIndex alone.
   world().player.stableFighters = 3;
-  handover().statsIndex = 42;
+  handover().statsIndex = StatsIndex::ranking(42);
   show("scripts.display_rankings");
   offers = buttonsLabelled("Offer Contract");
   ASSERT_FALSE(offers.empty());
   s->tapAt(offers.back().x, offers.back().y);
   EXPECT_EQ(s->scene(), "scripts.stable_full");
-  EXPECT_EQ(handover().statsIndex, 42);
-  EXPECT_EQ(handover().previousScreen, "showStable");
+  EXPECT_EQ(handover().statsIndex, StatsIndex::ranking(42));
+  EXPECT_EQ(handover().previousScreen, PreviousScreen::ShowStable);
 }
 
 TEST_F(RankingPages, StatsOpensTheCardOfThatRowAndMainMenuKeepsThePage) {
@@ -115,8 +115,8 @@ TEST_F(RankingPages, StatsOpensTheCardOfThatRowAndMainMenuKeepsThePage) {
   ASSERT_EQ(stats.size(), 10u);
   s->tapAt(stats[4].x, stats[4].y);
   EXPECT_EQ(s->scene(), "scripts.show_stats");
-  EXPECT_EQ(handover().statsIndex, 35);
-  EXPECT_EQ(handover().previousScreen, "displayRankings");
+  EXPECT_EQ(handover().statsIndex, StatsIndex::ranking(35));
+  EXPECT_EQ(handover().previousScreen, PreviousScreen::DisplayRankings);
   EXPECT_TRUE(s->hasText(formatBoxerName(ranked(35))));
 
   handover().pageStart = 61;

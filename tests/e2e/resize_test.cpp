@@ -97,7 +97,7 @@ TEST_F(Resized, TheScreenOnShowKeepsItsButtonsInViewAndWorking) {
     s->wait(150);
     EXPECT_EQ(s->scene(), "scripts.intro_choose_stable");
 
-    handover().statsIndex = 95;
+    handover().statsIndex = StatsIndex::ranking(95);
     showAt(r.from, "scripts.offer_contract");
     s->engine.setDisplaySize(r.to.w, r.to.h);
     const int fights = shownOffer().fights;

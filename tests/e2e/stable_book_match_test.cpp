@@ -16,7 +16,7 @@ struct OpponentChoice : StableScreens {
     standIn({"scripts.stable_match_negotiate", "scripts.stable_stable_match_negotiate"});
   }
   void open(int r) {
-    handover().statsIndex = r;
+    handover().statsIndex = StatsIndex::ranking(r);
     show("scripts.stable_book_match");
   }
   // The rankings listed in the left and the right column, top to bottom.
@@ -104,7 +104,7 @@ TEST_F(OpponentChoice, BookedBoxersAreGreyedWithoutAButtonAndStaleFlagsCleared) 
   EXPECT_EQ(s->scene(), "scripts.show_stable");
   for (int r : {35, 44}) EXPECT_EQ(ranked(r).MatchBooked, 0) << "a cleared flag stays cleared: " << r;
   EXPECT_EQ(ranked(38).MatchBooked, 0) << "a flag of 0 is never raised";
-  EXPECT_EQ(handover().statsIndex, 40) << "\"Back\" writes nothing";
+  EXPECT_EQ(handover().statsIndex, StatsIndex::ranking(40)) << "\"Back\" writes nothing";
   EXPECT_EQ(handover().bookIndex, 77) << "\"Back\" writes nothing";
 }
 
@@ -125,7 +125,7 @@ TEST_F(OpponentChoice, AStableBoxerLeadsToTheOwnBoutAnyoneElseToTheOtherManager)
     ASSERT_TRUE(tapOnLineOf(nameOf(c.opponent), "Book\nMatch")) << c.opponent;
     EXPECT_EQ(s->scene(), c.scene) << c.opponent;
     EXPECT_EQ(handover().bookIndex, c.opponent);
-    EXPECT_EQ(handover().statsIndex, 40) << "both negotiations read the own boxer's ranking";
+    EXPECT_EQ(handover().statsIndex, StatsIndex::ranking(40)) << "both negotiations read the own boxer's ranking";
   }
 }
 
@@ -146,8 +146,8 @@ TEST_F(OpponentChoice, FitsEveryDisplayShape) {
   }
   ranked(35).MatchBooked = 1;
   world().redFighter[7] = ranked(35).LicenseNo;
-  handover().statsIndex = 40;
+  handover().statsIndex = StatsIndex::ranking(40);
   expectLayoutOnEveryShape("scripts.stable_book_match", "middle");
-  handover().statsIndex = 1;
+  handover().statsIndex = StatsIndex::ranking(1);
   expectLayoutOnEveryShape("scripts.stable_book_match", "champion");
 }

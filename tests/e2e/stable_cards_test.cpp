@@ -17,7 +17,7 @@ struct OwnBoxerCard : StableScreens {
   void SetUp() override {
     StableScreens::SetUp();
     l = signRanked(40, 1);
-    handover().statsIndex = l;
+    handover().statsIndex = StatsIndex::licence(l);
   }
   Boxer& own() { return world().boxer[l]; }
 };
@@ -104,7 +104,7 @@ TEST_F(ContractCard, TheNextFightWithTheOpponentAsHeIsRankedNow) {
 }
 
 TEST_F(ContractCard, TheChampionShowsTheBelt) {
-  handover().statsIndex = signRanked(1, 2);
+  handover().statsIndex = StatsIndex::licence(signRanked(1, 2));
   show("scripts.stable_show_contract");
   EXPECT_TRUE(imageShown("images/world_title_belt.png"));
   EXPECT_TRUE(s->hasText(formatBoxerName(ranked(1))));

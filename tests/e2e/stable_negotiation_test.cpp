@@ -34,7 +34,7 @@ struct BoutNegotiation : StableScreens {
     b.Energy = 100;
   }
   void open(int ownRank, int opponentRank, const char* scene = "scripts.stable_match_negotiate") {
-    handover().statsIndex = ownRank;
+    handover().statsIndex = StatsIndex::ranking(ownRank);
     handover().bookIndex = opponentRank;
     show(scene);
   }
@@ -175,7 +175,7 @@ TEST_F(BoutNegotiation, AcceptedAtTheLargestCutAndBooked) {
   EXPECT_EQ(world().matchesBooked[3], 1) << "nothing is written before the touch";
   tapAnywhere();
   ASSERT_EQ(s->scene(), "scripts.stable_show_contract");
-  EXPECT_EQ(handover().statsIndex, own);
+  EXPECT_EQ(handover().statsIndex, StatsIndex::licence(own));
   EXPECT_EQ(world().redFighter[12], own);
   EXPECT_EQ(world().blueFighter[12], opponent);
   EXPECT_EQ(world().matchesBooked[3], 2);
@@ -281,7 +281,7 @@ TEST_F(BoutNegotiation, CompareAndCancelChangeNothing) {
   EXPECT_EQ(shownEvent(), 4);
   ASSERT_TRUE(s->tap("Cancel"));
   EXPECT_EQ(s->scene(), "scripts.stable_book_match");
-  EXPECT_EQ(handover().statsIndex, 20);
+  EXPECT_EQ(handover().statsIndex, StatsIndex::ranking(20));
   EXPECT_EQ(handover().bookIndex, 25);
   EXPECT_EQ(world(), before);
 }
@@ -300,7 +300,7 @@ TEST_F(BoutNegotiation, TheFinalContractedFightBringsTheNotice) {
   EXPECT_EQ(b.ContractExpiring, 1);
   tapAnywhere();
   EXPECT_EQ(s->scene(), "scripts.stable_show_contract");
-  EXPECT_EQ(handover().statsIndex, own);
+  EXPECT_EQ(handover().statsIndex, StatsIndex::licence(own));
 }
 
 TEST_F(BoutNegotiation, AgainstTheChampion) {

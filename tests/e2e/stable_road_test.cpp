@@ -156,7 +156,7 @@ TEST_F(StableRoad, ABoutBetweenTwoOfThePlayersBoxers) {
   ASSERT_TRUE(s->hasText("Excellent! This should be a good match between our two boys. I wonder who'll win?"));
   s->tapAt(640, 200);
   ASSERT_EQ(s->scene(), "scripts.stable_show_contract");
-  EXPECT_EQ(handover().statsIndex, b);
+  EXPECT_EQ(handover().statsIndex, StatsIndex::licence(b));
   EXPECT_TRUE(s->hasText("Purse: 37%"));
   EXPECT_TRUE(s->hasText(formatBoxerName(world().boxer[a])));
   ASSERT_TRUE(s->tap("Stable"));

@@ -82,18 +82,19 @@ TEST_F(StableScreen, EachButtonHandsOverWhatItsScreenExpects) {
   struct Case {
     const char* button;
     const char* scene;
-    int statsIndex;
-  } cases[] = {{"Training", "scripts.stable_training", l},
-               {"Contract", "scripts.stable_show_contract", l},
-               {"Book\nMatch", "scripts.stable_book_match", 40},
-               {"Stats", "scripts.show_stats", 40}};
+    StatsIndex statsIndex;
+  } cases[] = {{"Training", "scripts.stable_training", StatsIndex::licence(l)},
+               {"Contract", "scripts.stable_show_contract", StatsIndex::licence(l)},
+               {"Book\nMatch", "scripts.stable_book_match", StatsIndex::ranking(40)},
+               {"Stats", "scripts.show_stats", StatsIndex::ranking(40)}};
   for (const Case& c : cases) {
-    handover().previousScreen = "displayRankings";
+    handover().previousScreen = PreviousScreen::DisplayRankings;
     show("scripts.show_stable");
     ASSERT_TRUE(tapOnLineOf(name, c.button)) << c.button;
     EXPECT_EQ(s->scene(), c.scene) << c.button;
     EXPECT_EQ(handover().statsIndex, c.statsIndex) << c.button;
-    EXPECT_EQ(handover().previousScreen, std::string(c.button) == "Stats" ? "showStable" : "displayRankings")
+    EXPECT_EQ(handover().previousScreen,
+              std::string(c.button) == "Stats" ? PreviousScreen::ShowStable : PreviousScreen::DisplayRankings)
         << c.button;
   }
   // From the statistics card back to the stable, and "Back" to the hub.
@@ -103,7 +104,7 @@ TEST_F(StableScreen, EachButtonHandsOverWhatItsScreenExpects) {
   ASSERT_TRUE(s->tap("Back"));
   EXPECT_EQ(s->scene(), "scripts.game");
   EXPECT_EQ(handover().pageStart, 1);
-  EXPECT_EQ(handover().previousScreen, "showStable");
+  EXPECT_EQ(handover().previousScreen, PreviousScreen::ShowStable);
 }
 
 TEST_F(StableScreen, ReachedFromTheHubAndFromAFullStablesContractOffer) {

@@ -32,7 +32,7 @@ TEST_F(StatsCard, ShowsTheBoxerRankedStatsIndex) {
   Boxer& b = ranked(37);
   b.EmotionOverall = 3;
   b.Energy = 87.5;
-  handover().statsIndex = 37;
+  handover().statsIndex = StatsIndex::ranking(37);
   show("scripts.show_stats");
   EXPECT_TRUE(s->hasText(formatBoxerName(b)));
   EXPECT_TRUE(s->hasText(formatBornLine(b)));
@@ -49,7 +49,7 @@ TEST_F(StatsCard, ShowsTheBoxerRankedStatsIndex) {
 }
 
 TEST_F(StatsCard, TheChampionHasTheBeltAndNoMark) {
-  handover().statsIndex = 1;
+  handover().statsIndex = StatsIndex::ranking(1);
   show("scripts.show_stats");
   EXPECT_TRUE(beltShown());
   const Boxer& c = ranked(1);
@@ -67,7 +67,7 @@ TEST_F(StatsCard, HistoryRowsNewestFirst) {
   pts.Day = 18;
   b.History[1] = ko;
   b.History[2] = pts;
-  handover().statsIndex = 12;
+  handover().statsIndex = StatsIndex::ranking(12);
   show("scripts.show_stats");
   const float row1 = textAt("25.4.2015").second, row2 = textAt("18.4.2015").second, row3 = textAt("0.0.0").second;
   ASSERT_GT(row1, 0);
@@ -88,7 +88,7 @@ TEST_F(StatsCard, HistoryRowsNewestFirst) {
 }
 
 TEST_F(StatsCard, PageButtonsOpenTheirPage) {
-  handover().statsIndex = 88;
+  handover().statsIndex = StatsIndex::ranking(88);
   handover().pageStart = 81;
   show("scripts.show_stats");
   ASSERT_TRUE(s->tap("Rank\n51-60"));
@@ -96,31 +96,33 @@ TEST_F(StatsCard, PageButtonsOpenTheirPage) {
   EXPECT_EQ(handover().pageStart, 51);
   EXPECT_TRUE(s->hasText("51."));
   EXPECT_TRUE(s->hasText("60."));
-  EXPECT_EQ(handover().statsIndex, 88);
+  EXPECT_EQ(handover().statsIndex, StatsIndex::ranking(88));
 }
 
 TEST_F(StatsCard, LastButtonFollowsPreviousScreen) {
   struct Case {
-    const char* previous;
+    PreviousScreen previous;
     const char* label;
     const char* target;
   };
-  for (Case c : {Case{"displayRankings", "Main\nMenu", "scripts.game"}, Case{"showStable", "Stable", "scripts.show_stable"},
-                 Case{"midGameContractOffer", "Main\nMenu", "scripts.game"}, Case{"start", "Main\nMenu", "scripts.game"}}) {
+  for (Case c : {Case{PreviousScreen::DisplayRankings, "Main\nMenu", "scripts.game"},
+                 Case{PreviousScreen::ShowStable, "Stable", "scripts.show_stable"},
+                 Case{PreviousScreen::MidGameContractOffer, "Main\nMenu", "scripts.game"},
+                 Case{PreviousScreen::Start, "Main\nMenu", "scripts.game"}}) {
     handover().previousScreen = c.previous;
-    handover().statsIndex = 5;
+    handover().statsIndex = StatsIndex::ranking(5);
     show("scripts.show_stats");
-    EXPECT_EQ(countButtons(c.label), 1) << c.previous;
+    EXPECT_EQ(countButtons(c.label), 1) << previousScreenName(c.previous);
     EXPECT_EQ(s->buttons().size(), 11u);
     ASSERT_TRUE(s->tap(c.label));
-    EXPECT_EQ(s->scene(), c.target) << c.previous;
+    EXPECT_EQ(s->scene(), c.target) << previousScreenName(c.previous);
     EXPECT_EQ(handover().previousScreen, c.previous);
   }
 }
 
 TEST_F(StatsCard, StableChoiceCardOffersAContractOnlyWhenItMay) {
   const Rect v = s->engine.visibleRect();
-  handover().statsIndex = 97;
+  handover().statsIndex = StatsIndex::ranking(97);
   show("scripts.stable_choice_stats");
   EXPECT_TRUE(s->hasText("100%"));
   EXPECT_EQ(countButtons("Offer\nContract"), 1);
@@ -130,7 +132,7 @@ TEST_F(StatsCard, StableChoiceCardOffersAContractOnlyWhenItMay) {
   EXPECT_NEAR((back[0].x + offer[0].x) / 2, v.x + v.w / 2, 0.5);
   ASSERT_TRUE(s->tap("Offer\nContract"));
   EXPECT_EQ(s->scene(), "scripts.offer_contract");
-  EXPECT_EQ(handover().statsIndex, 97);
+  EXPECT_EQ(handover().statsIndex, StatsIndex::ranking(97));
 
   // Signed already, or a full stable: "Back" alone at the centre.
   for (int variant = 0; variant < 2; ++variant) {
@@ -152,7 +154,7 @@ TEST_F(StatsCard, FullCardIsReadableOnEveryDisplayShape) {
   b.FirstName = "Maximilian-Alexander";
   b.Surname = "Featherstonehaugh-Montgomery";
   b.EmotionOverall = 0;
-  handover().statsIndex = 1;
+  handover().statsIndex = StatsIndex::ranking(1);
   for (const auto& shape : gm::testing::kDisplayShapes) {
     gm::testing::useDisplay(s->engine, shape);
     for (const char* scene : {"scripts.show_stats", "scripts.stable_choice_stats"}) {
@@ -164,8 +166,30 @@ TEST_F(StatsCard, FullCardIsReadableOnEveryDisplayShape) {
 
 TEST_F(StatsCard, AStatsIndexOutsideTheTableStops) {
   for (int bad : {0, 101}) {
-    handover().statsIndex = bad;
+    handover().statsIndex = StatsIndex::ranking(bad);
     EXPECT_DEATH(s->go("scripts.show_stats"), "statsIndex " + std::to_string(bad) + " is not a ranking 1..100");
     EXPECT_DEATH(s->go("scripts.stable_choice_stats"), "statsIndex " + std::to_string(bad) + " is not a ranking");
+  }
+}
+
+// Every screen that reads statsIndex stops when it holds the other kind, and
+// shows the start-up value as either.
+TEST_F(StatsCard, AStatsIndexOfTheWrongKindStops) {
+  handover().bookIndex = 45;
+  const char* const byRanking[] = {"scripts.show_stats",          "scripts.stable_choice_stats",
+                                   "scripts.offer_contract",      "scripts.mid_game_offer_contract",
+                                   "scripts.mid_game_contract_agent", "scripts.stable_book_match",
+                                   "scripts.stable_match_negotiate", "scripts.stable_stable_match_negotiate"};
+  for (const char* scene : byRanking) {
+    handover().statsIndex = StatsIndex::licence(40);
+    EXPECT_DEATH(s->go(scene), "statsIndex holds a licence, not a ranking") << scene;
+    handover().statsIndex = StatsIndex{};
+    EXPECT_TRUE(s->go(scene)) << scene;
+  }
+  for (const char* scene : {"scripts.stable_show_contract", "scripts.stable_training"}) {
+    handover().statsIndex = StatsIndex::ranking(40);
+    EXPECT_DEATH(s->go(scene), "statsIndex holds a ranking, not a licence") << scene;
+    handover().statsIndex = StatsIndex{};
+    EXPECT_TRUE(s->go(scene)) << scene;
   }
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "app/session.h"
+#include "handover_print.h"
 #include "rules/world_gen.h"
 
 namespace gm::testing {

@@ -63,8 +63,8 @@ void DisplayRankingsScene::willShow() {
     }
   });
   onButtons(stats_, [this](int i) {
-    game.handover.previousScreen = "displayRankings";
-    game.handover.statsIndex = game.handover.pageStart + i;
+    game.handover.previousScreen = PreviousScreen::DisplayRankings;
+    game.handover.statsIndex = StatsIndex::ranking(game.handover.pageStart + i);
     go("scripts.show_stats");
   });
   onButtons(offers_, [this](int i) {
@@ -72,7 +72,7 @@ void DisplayRankingsScene::willShow() {
       go("scripts.stable_full");
       return;
     }
-    game.handover.statsIndex = game.handover.pageStart + i;
+    game.handover.statsIndex = StatsIndex::ranking(game.handover.pageStart + i);
     go("scripts.mid_game_contract_agent");
   });
 }

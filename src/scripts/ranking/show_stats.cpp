@@ -7,7 +7,7 @@
 namespace gm {
 
 namespace {
-bool fromStable(const Handover& h) { return h.previousScreen == "showStable"; }
+bool fromStable(const Handover& h) { return h.previousScreen == PreviousScreen::ShowStable; }
 }  // namespace
 
 void ShowStatsScene::create() {

@@ -7,7 +7,7 @@ constexpr int newGameButton = 1, loadGameButton = 2;
 }
 
 void StartScene::create() {
-  game.handover.previousScreen = "start";
+  game.handover.previousScreen = PreviousScreen::Start;
   auto& bg = view().addImage("images/start_background.jpg");
   bg.setPosition(kCanvasWidth / 2, kCanvasHeight / 2);
   // Side by side near the bottom right of what the display shows.

@@ -44,7 +44,7 @@ void ContractNegotiationScene::create() {
   const Rect v = engine().visibleRect();
   World& w = game.world;
   const Boxer& b = boxerAtRanking(w, game.handover.statsIndex, "statsIndex");
-  licence_ = w.rankingSlot[game.handover.statsIndex];
+  licence_ = w.rankingSlot[game.handover.statsIndex.number()];
   // The demands and the opening offer are taken anew on every entry.
   negotiation_ = std::make_unique<Negotiation>(contractDemands(b));
   offer_ = openingOffer(b, negotiation_->demands());

@@ -12,7 +12,7 @@ class MidGameOfferContractScene : public ContractNegotiationScene {
  protected:
   void leaveSigned() override { go("scripts.show_stats"); }
   void leaveBack() override {
-    game.handover.previousScreen = "midGameContractOffer";
+    game.handover.previousScreen = PreviousScreen::MidGameContractOffer;
     go("scripts.show_stats");
   }
 };

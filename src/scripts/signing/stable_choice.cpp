@@ -68,7 +68,7 @@ void StableChoiceScene::create() {
 
 void StableChoiceScene::willShow() {
   onButtons(stats_, [this](int k) {
-    game.handover.statsIndex = rookieZoneFirst - 1 + k;
+    game.handover.statsIndex = StatsIndex::ranking(rookieZoneFirst - 1 + k);
     go("scripts.stable_choice_stats");
   });
   onButton(continue_, [this](int) {

@@ -153,7 +153,7 @@ void MatchNegotiationScene::finishBooking() {
 }
 
 void MatchNegotiationScene::showContract() {
-  game.handover.statsIndex = own_;
+  game.handover.statsIndex = StatsIndex::licence(own_);
   go("scripts.stable_show_contract");
 }
 

@@ -68,20 +68,20 @@ void ShowStableScene::create() {
 void ShowStableScene::willShow() {
   Handover& h = game.handover;
   onButtons(stats_, [this, &h](int k) {
-    h.previousScreen = "showStable";
-    h.statsIndex = game.world.boxer[licenceOf(k)].Ranking;
+    h.previousScreen = PreviousScreen::ShowStable;
+    h.statsIndex = StatsIndex::ranking(game.world.boxer[licenceOf(k)].Ranking);
     go("scripts.show_stats");
   });
   onButtons(training_, [this, &h](int k) {
-    h.statsIndex = licenceOf(k);
+    h.statsIndex = StatsIndex::licence(licenceOf(k));
     go("scripts.stable_training");
   });
   onButtons(contract_, [this, &h](int k) {
-    h.statsIndex = licenceOf(k);
+    h.statsIndex = StatsIndex::licence(licenceOf(k));
     go("scripts.stable_show_contract");
   });
   onButtons(book_, [this, &h](int k) {
-    h.statsIndex = game.world.boxer[licenceOf(k)].Ranking;
+    h.statsIndex = StatsIndex::ranking(game.world.boxer[licenceOf(k)].Ranking);
     go("scripts.stable_book_match");
   });
   onButtons(back_, [this, &h](int) {

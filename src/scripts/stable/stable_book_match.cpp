@@ -20,8 +20,8 @@ constexpr Color bookedGrey{0.5f, 0.5f, 0.5f};
 
 void StableBookMatchScene::create() {
   World& w = game.world;
-  const int own = static_cast<int>(game.handover.statsIndex);
-  const Boxer& b = boxerAtRanking(w, own, "statsIndex");
+  const Boxer& b = boxerAtRanking(w, game.handover.statsIndex, "statsIndex");
+  const int own = game.handover.statsIndex.number();
   const Rect v = engine().visibleRect();
   auto& bg = view().addImage("images/ralo_book_match_bkgnd.jpg");
   bg.setPosition(kCanvasWidth / 2, kCanvasHeight / 2);

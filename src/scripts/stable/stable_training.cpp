@@ -43,8 +43,8 @@ std::string trainingSwitchLabel(const Boxer& b, int i) {
 }
 
 void StableTrainingScene::create() {
-  licence_ = static_cast<int>(game.handover.statsIndex);
-  const Boxer& b = boxerByLicence(game.world, licence_, "statsIndex");
+  const Boxer& b = boxerByLicence(game.world, game.handover.statsIndex, "statsIndex");
+  licence_ = game.handover.statsIndex.number();
   const Rect v = engine().visibleRect();
   auto& bg = view().addImage("images/ralo_training_bkgnd.jpg");
   bg.setPosition(kCanvasWidth / 2, kCanvasHeight / 2);
