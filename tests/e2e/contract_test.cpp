@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "rules/boxer_text.h"
 #include "signing_fixture.h"
 
 using namespace gm;
@@ -228,6 +229,29 @@ TEST_F(Contract, ADoubleTouchOnTheVerdictSignsOnce) {
   EXPECT_EQ(world().player.stableFighters, 1);
   EXPECT_EQ(world().player.stableFighter[1], ranked(96).LicenseNo);
   EXPECT_EQ(world().player.stableFighter[2], noBoxer);
+}
+
+// The world ranking's offer, the agent, the form and its "Back" to the card:
+// every screen on the way reads the ranking the ranking page handed over.
+TEST_F(Contract, FromTheRankingsToTheAgentTheFormAndTheCard) {
+  handover().pageStart = 91;
+  show("scripts.display_rankings");
+  const Boxer& b = ranked(95);
+  const float y = textAt("95.").second;
+  ASSERT_GT(y, 0);
+  bool tapped = false;
+  for (const ButtonInfo& o : buttonsLabelled("Offer Contract"))
+    if (!tapped && std::abs(o.y - y) < 3) s->tapAt(o.x, o.y), tapped = true;
+  ASSERT_TRUE(tapped);
+  ASSERT_EQ(s->scene(), "scripts.mid_game_contract_agent");
+  EXPECT_TRUE(s->hasText(agentAccepts));
+  tapScreen();
+  ASSERT_EQ(s->scene(), "scripts.mid_game_offer_contract");
+  EXPECT_TRUE(s->hasText("Contract for " + b.FirstName + " " + b.Surname));
+  ASSERT_TRUE(s->tap("Back"));
+  ASSERT_EQ(s->scene(), "scripts.show_stats");
+  EXPECT_TRUE(s->hasText(formatBoxerName(b)));
+  EXPECT_EQ(handover().statsIndex, StatsIndex::ranking(95));
 }
 
 TEST_F(Contract, TheAgentAcceptsANewManagerForARookie) {
