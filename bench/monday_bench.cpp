@@ -4,7 +4,6 @@
 #include "model/handover.h"
 #include "model/world.h"
 #include "rules/booking.h"
-#include "rules/bout_offer.h"
 #include "rules/monday_booking.h"
 #include "new_world.h"
 

@@ -232,6 +232,8 @@ void orderCardBouts(World& w, int e) {
   }
 }
 
+int nextFreeBoutSlot(const World& w, int e) { return firstBoutSlot(e) + w.matchesBooked[e]; }
+
 bool isCardFull(const World& w, int e, CardTest form) {
   if (form == CardTest::Count) return w.matchesBooked[e] == boutsPerEvent;
   for (int slot = firstBoutSlot(e); slot <= lastBoutSlot(e); ++slot) {

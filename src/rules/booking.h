@@ -89,6 +89,10 @@ void recordBooking(World& w, int x, int y, int s, int e, const RecordRules& rule
 // boxer ranks worst opens, the best-ranked boxer's bout is the main event.
 void orderCardBouts(World& w, int e);
 
+// The bout slot that event slot e's next booking takes: the one after its
+// booked bouts (one past the event's last slot when the card is full).
+int nextFreeBoutSlot(const World& w, int e);
+
 enum class CardTest {
   Corners,  // no corner of the event's bout slots is empty
   Count,    // matchesBooked of the event is 5

@@ -44,4 +44,9 @@ std::string dottedDate(int day, int month, int year) {
   return std::to_string(day) + "." + std::to_string(month) + "." + std::to_string(year);
 }
 
+std::string formatEventDate(const World& w, int e, const std::string& separator) {
+  const EventDate& d = w.worldEvent[e];
+  return "Saturday" + separator + dottedDate(d.Day, d.Month, d.Year);
+}
+
 }  // namespace gm

@@ -22,4 +22,10 @@ int ageOnDate(const Boxer& b, const World& w);
 // "12.4.2015": day, month and year joined by points, no leading zeros.
 std::string dottedDate(int day, int month, int year);
 
+// "Saturday", the separator, then the event's date joined by points:
+// a blank in running text and one-line labels, "\n" in two-line date fields.
+inline constexpr const char* eventDateInline = " ";
+inline constexpr const char* eventDateTwoLines = "\n";
+std::string formatEventDate(const World& w, int e, const std::string& separator);
+
 }  // namespace gm

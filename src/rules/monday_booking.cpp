@@ -1,7 +1,7 @@
 #include "rules/monday_booking.h"
 
+#include "rules/booking.h"
 #include "rules/bout_history.h"
-#include "rules/bout_offer.h"
 #include "rules/boxer_text.h"
 #include "rules/dates.h"
 

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
-#include "rules/bout_offer.h"
+#include "rules/booking.h"
 #include "engine/numbers.h"
+#include "rules/offer_texts.h"
+#include "rules/purse_cut.h"
 
 namespace gm {
 

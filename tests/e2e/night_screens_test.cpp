@@ -9,7 +9,7 @@
 #include "../support/display_shapes.h"
 #include "model/save_table.h"
 #include "night_fixture.h"
-#include "rules/bout_offer.h"
+#include "rules/dates.h"
 #include "rules/boxer_text.h"
 #include "ui/date_line.h"
 #include "scripts/night/pre_event_card.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "rules/bout_offer.h"
 #include "rules/boxer_text.h"
 #include "rules/dates.h"
+#include "rules/offer_texts.h"
 #include "stable_fixture.h"
 #include "../support/display_shapes.h"
 

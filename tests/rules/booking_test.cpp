@@ -322,5 +322,17 @@ TEST(BookComputerBout, SameSeedSameBout) {
   EXPECT_EQ(a, b);
 }
 
+TEST(NextFreeBoutSlot, AfterTheEventsBookedBouts) {
+  World w;
+  EXPECT_EQ(nextFreeBoutSlot(w, 1), 1);
+  EXPECT_EQ(nextFreeBoutSlot(w, 2), 6);
+  w.matchesBooked[2] = 3;
+  EXPECT_EQ(nextFreeBoutSlot(w, 2), 9);
+  w.matchesBooked[3] = 1;
+  EXPECT_EQ(nextFreeBoutSlot(w, 3), 12);
+  w.matchesBooked[2] = 5;
+  EXPECT_EQ(nextFreeBoutSlot(w, 2), 11) << "past the card: nothing left to book";
+}
+
 }  // namespace
 }  // namespace gm

@@ -58,5 +58,14 @@ TEST(AgeOnDate, BirthdayCountsFromItsOwnDay) {
 
 TEST(DottedDate, NoLeadingZeros) { EXPECT_EQ(dottedDate(7, 3, 2021), "7.3.2021"); }
 
+TEST(FormatEventDate, BothSeparatorsWithoutLeadingZeros) {
+  World w;
+  w.worldEvent[2] = {2015, 5, 2};
+  w.worldEvent[5] = {2016, 12, 31};
+  EXPECT_EQ(formatEventDate(w, 2, eventDateInline), "Saturday 2.5.2015");
+  EXPECT_EQ(formatEventDate(w, 2, eventDateTwoLines), "Saturday\n2.5.2015");
+  EXPECT_EQ(formatEventDate(w, 5, eventDateInline), "Saturday 31.12.2016");
+}
+
 }  // namespace
 }  // namespace gm

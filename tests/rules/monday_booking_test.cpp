@@ -4,7 +4,8 @@
 #include <set>
 
 #include "rules/booking.h"
-#include "rules/bout_offer.h"
+#include "rules/final_fight_notice.h"
+#include "rules/purse_cut.h"
 #include "rules/contracts.h"
 #include "rules/monday_booking.h"
 #include "rules/schedule.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "rules/booking.h"
-#include "rules/bout_offer.h"
+#include "rules/purse_cut.h"
 #include "rules/monday_booking.h"
 #include "rules/morale.h"
 #include "../support/new_game.h"

@@ -1,6 +1,9 @@
 #include "scripts/daily/fight_offer.h"
 
-#include "rules/bout_offer.h"
+#include "rules/dates.h"
+#include "rules/final_fight_notice.h"
+#include "rules/offer_texts.h"
+#include "rules/purse_cut.h"
 #include "ui/colours.h"
 
 namespace gm {

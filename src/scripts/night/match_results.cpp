@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "engine/engine.h"
-#include "rules/bout_offer.h"
 #include "rules/boxer_text.h"
+#include "rules/dates.h"
 #include "scripts/night/tonight.h"
 #include "ui/card_row.h"
 #include "ui/colours.h"

@@ -1,8 +1,8 @@
 #include "scripts/night/show_calendar.h"
 
 #include "engine/engine.h"
-#include "rules/bout_offer.h"
 #include "rules/boxer_text.h"
+#include "rules/dates.h"
 #include "ui/colours.h"
 #include "ui/date_line.h"
 #include "ui/fit_text.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/engine.h"
-#include "rules/bout_offer.h"
+#include "rules/dates.h"
 #include "ui/card_row.h"
 #include "ui/colours.h"
 

@@ -4,9 +4,9 @@
 
 #include "engine/engine.h"
 #include "fight/commentary.h"
-#include "rules/bout_offer.h"
 #include "rules/boxer_text.h"
 #include "engine/numbers.h"
+#include "rules/dates.h"
 #include "scripts/night/tonight.h"
 #include "ui/card_row.h"
 #include "ui/colours.h"

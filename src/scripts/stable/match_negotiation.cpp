@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
-#include "rules/bout_offer.h"
 #include "rules/boxer_text.h"
+#include "rules/dates.h"
+#include "rules/final_fight_notice.h"
+#include "rules/purse_cut.h"
 #include "rules/ranked_boxer.h"
 #include "ui/colours.h"
 #include "ui/fit_text.h"
