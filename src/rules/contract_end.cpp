@@ -11,9 +11,8 @@ int keptOrBroken(bool broken) { return broken ? -1 : 1; }
 
 void evaluateContractEnd(Boxer& b) {
   // The caller has counted this bout, so ContractFights is at least 1; a
-  // stray call with none counts the purse as not paid rather than dividing by 0.
-  const double averagePurse = b.ContractFights > 0 ? static_cast<double>(b.ContractPurse) / b.ContractFights : 0;
-  int change = keptOrBroken(averagePurse < b.PromisePurse);
+  // stray call with none counts the purse as not paid.
+  int change = keptOrBroken(averagePurse(b) < b.PromisePurse);
   change += keptOrBroken(b.HighestRank > b.PromiseRank);
   change += keptOrBroken(b.PromiseTitleShot == "World" && b.ContractTitle == "None");
   // The three judgements are summed before the scale bounds them.

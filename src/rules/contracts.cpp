@@ -44,6 +44,10 @@ void startContract(Boxer& b, const ContractTerms& terms) {
   b.HighestRank = noBoxer;
 }
 
+double averagePurse(const Boxer& b) {
+  return b.ContractFights > 0 ? static_cast<double>(b.ContractPurse) / b.ContractFights : 0;
+}
+
 void clearContract(Boxer& b) {
   b.ContractExpired = 1;
   b.ContractExpiring = 0;

@@ -28,6 +28,10 @@ ContractTerms standardContractTerms(int age, int ranking);
 // Writes the promises and starts the counters: the contract is running.
 void startContract(Boxer& b, const ContractTerms& terms);
 
+// The share the running contract has paid on average over its bouts so far;
+// 0 before its first bout.
+double averagePurse(const Boxer& b);
+
 // The free-agent contract values; the booked bout is left alone.
 void clearContract(Boxer& b);
 

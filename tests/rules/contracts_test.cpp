@@ -51,6 +51,18 @@ TEST(Contracts, StartThenClearGivesBackTheFreeAgentRecord) {
   EXPECT_EQ(b, fresh);
 }
 
+TEST(AveragePurse, OverTheContractsBoutsAndNothingBeforeTheFirst) {
+  struct Case {
+    int purse, fights;
+    double average;
+  } cases[] = {{125, 2, 62.5}, {130, 3, 130.0 / 3}, {0, 0, 0}, {70, 0, 0}, {70, -1, 0}};
+  for (const Case& c : cases) {
+    Boxer b;
+    b.ContractPurse = c.purse, b.ContractFights = c.fights;
+    EXPECT_DOUBLE_EQ(averagePurse(b), c.average) << c.purse << "/" << c.fights;
+  }
+}
+
 TEST(RookieZone, Bounds) {
   EXPECT_FALSE(inRookieZone(94));
   EXPECT_TRUE(inRookieZone(95));

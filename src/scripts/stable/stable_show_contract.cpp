@@ -5,6 +5,7 @@
 
 #include "model/world.h"
 #include "rules/boxer_text.h"
+#include "rules/contracts.h"
 #include "rules/dates.h"
 #include "engine/numbers.h"
 #include "rules/ranked_boxer.h"
@@ -24,12 +25,6 @@ constexpr float bottomRowHeight = 104;
 struct Entry {
   std::string label, value;
 };
-
-// The average share a contract has paid so far: "0%" before its first bout.
-std::string averagePurseText(const Boxer& b) {
-  if (b.ContractFights <= 0) return "0%";
-  return std::to_string(roundHalfUp(static_cast<double>(b.ContractPurse) / b.ContractFights)) + "%";
-}
 
 // The three texts of a boxer's next fight (date, opponent as he is ranked
 // now, purse), or the single placeholder when none is booked.
@@ -85,7 +80,7 @@ void StableShowContractScene::create() {
   heading("Actual Stats", y);
   entry({"Completed Fights:", std::to_string(b.ContractFights)}, 0, y + unit);
   entry({"Highest Ranking:", std::to_string(b.HighestRank)}, 0, y + 2 * unit);
-  entry({"Average Purse:", averagePurseText(b)}, 1, y + unit);
+  entry({"Average Purse:", std::to_string(roundHalfUp(averagePurse(b))) + "%"}, 1, y + unit);
   entry({"Title Shot:", b.ContractTitle}, 1, y + 2 * unit);
   entry({"Morale (contract):", moraleWord(b.EmotionStable)}, 1, y + 3 * unit);
 
