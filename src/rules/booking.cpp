@@ -242,16 +242,16 @@ bool isCardFull(const World& w, int e, CardTest form) {
   return true;
 }
 
+bool stillBooked(const World& w, int l) {
+  if (w.boxer[l].MatchBooked != 1) return false;
+  for (int s = 1; s <= totalBoutSlots; ++s)
+    if (w.redFighter[s] == l || w.blueFighter[s] == l) return true;
+  return false;
+}
+
 void recheckMatchBooked(World& w, int l) {
   Boxer& b = w.boxer[l];
-  if (b.MatchBooked != 1) return;
-  b.MatchBooked = 0;
-  for (int s = 1; s <= totalBoutSlots; ++s) {
-    if (w.redFighter[s] == l || w.blueFighter[s] == l) {
-      b.MatchBooked = 1;
-      return;
-    }
-  }
+  if (b.MatchBooked == 1 && !stillBooked(w, l)) b.MatchBooked = 0;
 }
 
 void repairMatchBookings(World& w) {

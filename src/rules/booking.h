@@ -103,8 +103,11 @@ bool isCardFull(const World& w, int e, CardTest form);
 // recounts the stable.
 void repairMatchBookings(World& w);
 
-// Keeps a MatchBooked of 1 only while some bout slot holds boxer l; a flag
-// of 0 is never raised.
+// Whether boxer l's MatchBooked of 1 stands: some bout slot holds him.
+bool stillBooked(const World& w, int l);
+
+// Keeps a MatchBooked of 1 only while it still stands; a flag of 0 is never
+// raised.
 void recheckMatchBooked(World& w, int l);
 
 }  // namespace gm

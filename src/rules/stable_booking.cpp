@@ -36,6 +36,16 @@ RecordRules playerBookingRules(PlayerBout kind) {
 }
 }  // namespace
 
+OpponentWindow opponentWindow(int own) {
+  auto ranking = [](int r) { return r >= 1 && r <= totalBoxers ? r : 0; };
+  OpponentWindow w;
+  for (int k = 1; k <= OpponentWindow::lines; ++k) {
+    w.above[k - 1] = ranking(own - OpponentWindow::lines - 1 + k);
+    w.below[k - 1] = ranking(own + k);
+  }
+  return w;
+}
+
 int firstEventWithRoom(const World& w) {
   for (int e = firstOfferedEvent; e <= totalEvents; ++e)
     if (eventHasRoom(w, e)) return e;

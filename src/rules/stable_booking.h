@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "model/boxer.h"
@@ -12,6 +13,15 @@ namespace gm {
 constexpr int firstOfferedEvent = 2;
 // What the date searches give when no offered event has room.
 constexpr int noEventWithRoom = 0;
+
+// The rankings the opponent choice lists for the player's boxer ranked `own`:
+// the nine above him (own-9 to own-1) and the nine below (own+1 to own+9),
+// each top line first; 0 where a ranking falls outside 1..100.
+struct OpponentWindow {
+  static constexpr int lines = 9;
+  std::array<int, lines> above{}, below{};
+};
+OpponentWindow opponentWindow(int own);
 
 // The opening date of a negotiation: the first offered event with room.
 int firstEventWithRoom(const World& w);

@@ -27,6 +27,26 @@ std::vector<int> arrowRun(const World& w, int from, int touches, bool forward) {
   return out;
 }
 
+TEST(OpponentWindow, NinePlacesAboveAndBelowWithinTheTable) {
+  using Nine = std::array<int, OpponentWindow::lines>;
+  struct Case {
+    int own;
+    Nine above, below;
+  } cases[] = {
+      {40, {31, 32, 33, 34, 35, 36, 37, 38, 39}, {41, 42, 43, 44, 45, 46, 47, 48, 49}},
+      {1, {0, 0, 0, 0, 0, 0, 0, 0, 0}, {2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {5, {0, 0, 0, 0, 0, 1, 2, 3, 4}, {6, 7, 8, 9, 10, 11, 12, 13, 14}},
+      {10, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {11, 12, 13, 14, 15, 16, 17, 18, 19}},
+      {95, {86, 87, 88, 89, 90, 91, 92, 93, 94}, {96, 97, 98, 99, 100, 0, 0, 0, 0}},
+      {100, {91, 92, 93, 94, 95, 96, 97, 98, 99}, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const OpponentWindow w = opponentWindow(c.own);
+    EXPECT_EQ(w.above, c.above) << c.own;
+    EXPECT_EQ(w.below, c.below) << c.own;
+  }
+}
+
 TEST(EventsWithRoom, OpeningDateIsTheFirstOfferedEventWithRoom) {
   struct Case {
     std::vector<int> counts;

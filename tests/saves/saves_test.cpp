@@ -164,6 +164,8 @@ TEST(RecheckMatchBooked, OnlyEverClearsAFlag) {
   w.blueFighter[17] = 5;
   w.boxer[6].MatchBooked = 0;  // stands in a red corner but saved unbooked: left at 0
   w.redFighter[2] = 6;
+  // What the check decides, asked without writing.
+  for (int l : {4, 5, 6}) EXPECT_EQ(stillBooked(w, l), l == 5) << l;
   for (int l : {4, 5, 6}) recheckMatchBooked(w, l);
   EXPECT_EQ(w.boxer[4].MatchBooked, 0);
   EXPECT_EQ(w.boxer[5].MatchBooked, 1);

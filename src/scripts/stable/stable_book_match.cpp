@@ -6,45 +6,46 @@
 #include "rules/booking.h"
 #include "rules/boxer_text.h"
 #include "rules/ranked_boxer.h"
+#include "rules/stable_booking.h"
 #include "ui/colours.h"
 #include "ui/fit_text.h"
 
 namespace gm {
 
 namespace {
-constexpr int linesPerColumn = 9;
 constexpr int rowTextSize = 22;
 constexpr float footHeight = 120;  // the three lines about the player's boxer
 constexpr Color bookedGrey{0.5f, 0.5f, 0.5f};
 }  // namespace
 
 void StableBookMatchScene::create() {
-  World& w = game.world;
+  const World& w = game.world;
   const Boxer& b = boxerAtRanking(w, game.handover.statsIndex, "statsIndex");
-  const int own = game.handover.statsIndex.number();
+  const OpponentWindow window = opponentWindow(game.handover.statsIndex.number());
   const Rect v = engine().visibleRect();
   auto& bg = view().addImage("images/ralo_book_match_bkgnd.jpg");
   bg.setPosition(kCanvasWidth / 2, kCanvasHeight / 2);
 
   const float top = v.y + 10, bottom = v.bottom() - footHeight;
-  const float rowH = (bottom - top) / linesPerColumn;
+  const float rowH = (bottom - top) / OpponentWindow::lines;
   // Row buttons shrink a little on short displays so that rows never touch.
   const float buttonScale = std::min(1.f, (rowH - 4) / 60.f);
   const float cx = v.x + v.w / 2;
   for (int column = 0; column < 2; ++column) {
     const float left = cx - 630 + column * 635;
     const float rankRight = left + 52, nameX = left + 62, recordX = left + 330, buttonX = left + 560;
-    for (int k = 1; k <= linesPerColumn; ++k) {
-      const int r = column == 0 ? own - 10 + k : own + k;
-      if (r < 1 || r > totalBoxers) continue;
+    const auto& rankings = column == 0 ? window.above : window.below;
+    for (int k = 1; k <= OpponentWindow::lines; ++k) {
+      const int r = rankings[k - 1];
+      if (r == 0) continue;
       if (!isBoxer(w.rankingSlot[r])) {
         std::fprintf(stderr, "glovemont: ranking %d holds no boxer (%d); its line stays empty\n", r, w.rankingSlot[r]);
         continue;
       }
-      Boxer& x = w.boxer[w.rankingSlot[r]];
-      // A stale flag is cleared before the row is drawn, and stays cleared.
-      if (x.MatchBooked == 1) recheckMatchBooked(w, x.LicenseNo);
-      const bool booked = x.MatchBooked == 1;
+      const Boxer& x = w.boxer[w.rankingSlot[r]];
+      // A stale flag is drawn as cleared; willShow clears it in the world.
+      const bool booked = stillBooked(w, x.LicenseNo);
+      if (x.MatchBooked == 1) listedBooked_.push_back(x.LicenseNo);
       const Color colour = booked ? bookedGrey : textColourWhite;
       const float y = top + rowH * (k - 0.5f);
       const std::pair<std::string, float> texts[] = {
@@ -77,6 +78,8 @@ void StableBookMatchScene::create() {
 }
 
 void StableBookMatchScene::willShow() {
+  // A stale flag of a listed boxer is cleared, and stays cleared.
+  for (int l : listedBooked_) recheckMatchBooked(game.world, l);
   onButtons(rows_, [this](int r) {
     game.handover.bookIndex = r;
     const Boxer& opponent = boxerAtRanking(game.world, r, "bookIndex");

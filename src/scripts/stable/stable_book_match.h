@@ -18,6 +18,7 @@ class StableBookMatchScene : public GameScene {
 
  private:
   std::vector<Button> rows_, back_;
+  std::vector<int> listedBooked_;  // listed boxers whose MatchBooked is 1
 };
 
 }  // namespace gm
