@@ -42,7 +42,7 @@ constexpr float stackGap = 65;
 
 void ContractNegotiationScene::create() {
   const Rect v = engine().visibleRect();
-  World& w = game.world;
+  const World& w = game.world;
   const Boxer& b = boxerAtRanking(w, game.handover.statsIndex, "statsIndex");
   licence_ = w.rankingSlot[game.handover.statsIndex.number()];
   // The demands and the opening offer are taken anew on every entry.

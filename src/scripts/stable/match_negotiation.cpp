@@ -29,7 +29,7 @@ std::string MatchNegotiationScene::cutText() const {
 }
 
 void MatchNegotiationScene::create() {
-  World& w = game.world;
+  const World& w = game.world;
   const Rect v = engine().visibleRect();
   const Boxer& own = boxerAtRanking(w, game.handover.statsIndex, "statsIndex");
   const Boxer& opponent = boxerAtRanking(w, game.handover.bookIndex, "bookIndex");
