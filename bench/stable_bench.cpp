@@ -6,6 +6,7 @@
 
 #include "app/session.h"
 #include "rules/contracts.h"
+#include "rules/negotiation.h"
 #include "rules/world_gen.h"
 
 namespace {
@@ -29,13 +30,13 @@ struct StableGame {
     generateWorld(w, s.game.random, s.game.clock);
     calculateInitialCards(w, s.game.random, s.game.handover);
     for (int p = 1; p <= 3; ++p) {
-      Boxer& b = w.boxer[w.rankingSlot[20 * p]];
-      b.PlayerStable = 1;
-      startContract(b, standardContractTerms(b.Age, b.Ranking));
-      w.player.stableFighter[p] = b.LicenseNo;
+      const Boxer& b = w.boxer[w.rankingSlot[20 * p]];
+      const ContractTerms t = standardContractTerms(b.Age, b.Ranking);
+      signedBoxers += signContract(w, b.LicenseNo, ContractOffer{t.PromiseFights, t.PromiseRank, t.PromiseTitleShot,
+                                                            t.PromisePurse});
     }
-    w.player.stableFighters = 3;
   }
+  int signedBoxers = 0;
   ~StableGame() {
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
@@ -45,6 +46,10 @@ struct StableGame {
 // Builds the scene afresh each time (going to it destroys the one before).
 void buildScene(benchmark::State& state, const char* scene, bool byLicence, int opponentPlace = 0) {
   StableGame g;
+  if (g.signedBoxers != 3) {
+    state.SkipWithError("the stable could not be signed");
+    return;
+  }
   const World& w = g.s.game.world;
   const int licence = w.player.stableFighter[1];
   g.s.game.handover.statsIndex =

@@ -363,11 +363,9 @@ TEST_F(AutoPlayWeeks, EveryOfferIsRejectedAndTheGameNeverStops) {
   for (int r : {40, 48, 56}) {
     Boxer& b = w.boxer[w.rankingSlot[r]];
     if (b.MatchBooked) continue;
-    b.PlayerStable = 1;
-    startContract(b, ContractTerms{4, 40, 40, "None"});
-    w.player.stableFighter[++place] = b.LicenseNo;
+    gm::testing::signToStable(w, b.LicenseNo, ContractTerms{4, 40, 40, "None"});
+    ++place;
   }
-  w.player.stableFighters = place;
   ASSERT_GT(place, 0);
   ASSERT_TRUE(s->go("scripts.game"));
   int offers = 0;

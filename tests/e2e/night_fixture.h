@@ -52,11 +52,13 @@ class NightTest : public ShellTest {
   // Makes boxer b the champion.
   void crown(Boxer& b) { swapRankings(b, ranked(1)); }
 
+  // Signs b to the player, or with another PlayerStable (333: a former stable
+  // boxer) only marks him so.
   void signToPlayer(Boxer& b, int playerStable = 1) {
-    b.PlayerStable = playerStable;
-    if (playerStable != 1) return;
-    startContract(b, ContractTerms{4, 40, 90, "None"});
-    world().player.stableFighter[++world().player.stableFighters] = b.LicenseNo;
+    if (playerStable == 1)
+      signToStable(world(), b.LicenseNo);
+    else
+      b.PlayerStable = playerStable;
   }
 
   // The first visible text that equals t.

@@ -7,6 +7,7 @@
 #include "rules/booking.h"
 #include "rules/contracts.h"
 #include "rules/world_gen.h"
+#include "../support/stable.h"
 #include "../support/world_screens.h"
 
 namespace gm::testing {
@@ -29,11 +30,7 @@ struct OfferScreens : WorldScreens {
     own = w.rankingSlot[50];
     for (Boxer& b : w.boxer) b.Energy = 30;
     w.boxer[red].Energy = 100;
-    Boxer& p = w.boxer[own];
-    p.PlayerStable = 1;
-    startContract(p, ContractTerms{4, 40, 40, "None"});
-    w.player.stableFighter[1] = own;
-    w.player.stableFighters = 1;
+    signToStable(w, own, ContractTerms{4, 40, 40, "None"});
     // Four bouts of boxers who are booked already, from the first card.
     for (int i = 0; i < 4; ++i) {
       w.redFighter[6 + i] = w.redFighter[1 + i];

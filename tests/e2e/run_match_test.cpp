@@ -37,12 +37,7 @@ class RunMatch : public ShellTest {
   Boxer& blue() { return s_->game.world.boxer[s_->game.world.blueFighter[1]]; }
   static std::string fullName(const Boxer& b) { return b.FirstName + " " + b.Surname; }
 
-  void signToPlayer(Boxer& b) {
-    World& w = s_->game.world;
-    b.PlayerStable = 1;
-    startContract(b, ContractTerms{4, 40, 90, "None"});
-    w.player.stableFighter[++w.player.stableFighters] = b.LicenseNo;
-  }
+  void signToPlayer(Boxer& b) { gm::testing::signToStable(s_->game.world, b.LicenseNo); }
 
   // What the card driver and the tale of the tape leave before the fight.
   void enter(bool watchFight, bool attendEvent = true) {

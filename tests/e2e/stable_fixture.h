@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../support/layout.h"
+#include "../support/stable.h"
 #include "../support/world_screens.h"
 #include "../support/display_shapes.h"
 #include "rules/contracts.h"
@@ -17,14 +18,12 @@ namespace gm::testing {
 // A generated world with boxers signed to the player's stable, and the
 // stable's screens driven through their buttons.
 struct StableScreens : WorldScreens {
-  // Signs the boxer ranked r into stable place `place`, on his standard terms.
+  // Signs the boxer ranked r on his standard terms; he takes the first free
+  // place, which must be `place`.
   int signRanked(int r, int place) {
     Boxer& b = ranked(r);
-    b.PlayerStable = 1;
-    startContract(b, standardContractTerms(b.Age, b.Ranking));
-    Player& p = world().player;
-    if (p.stableFighter[place] == noBoxer) ++p.stableFighters;
-    p.stableFighter[place] = b.LicenseNo;
+    signToStable(world(), b.LicenseNo, standardContractTerms(b.Age, b.Ranking));
+    EXPECT_EQ(world().player.stableFighter[place], b.LicenseNo) << "ranked " << r << ": places fill in order";
     return b.LicenseNo;
   }
 

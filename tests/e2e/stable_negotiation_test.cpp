@@ -92,9 +92,12 @@ TEST_F(BoutNegotiation, OpeningCutByTheRankingGap) {
   } cases[] = {{20, 25, "64%"}, {25, 20, "37%"}, {30, 21, "33%"}, {20, 22, "60%"}, {20, 29, "78%"}, {21, 20, "46%"}};
   for (const Case& c : cases) {
     fit(ranked(c.opponent));
-    signRanked(c.own, 2);
+    // The fixture's boxer ranked 20 is the player's already.
+    const bool signedHere = ranked(c.own).PlayerStable != 1;
+    if (signedHere) signRanked(c.own, 2);
     open(c.own, c.opponent);
     EXPECT_TRUE(s->hasText(c.cut)) << c.own << " against " << c.opponent;
+    if (!signedHere) continue;
     world().boxer[world().player.stableFighter[2]].PlayerStable = 0;
     world().player.stableFighter[2] = noBoxer;
     --world().player.stableFighters;
@@ -360,7 +363,7 @@ struct OwnBout : BoutNegotiation {
   int other = 0;
   void SetUp() override {
     BoutNegotiation::SetUp();
-    other = signRanked(25, 3);
+    other = signRanked(25, 2);
   }
   void openOwn(int ownRank = 20, int otherRank = 25) { open(ownRank, otherRank, "scripts.stable_stable_match_negotiate"); }
 };
@@ -394,7 +397,7 @@ TEST_F(OwnBout, TheSplitIsTheAssistantsToCheck) {
 }
 
 TEST_F(OwnBout, OpeningSplitsByTheGap) {
-  signRanked(30, 2);
+  signRanked(30, 3);
   world().boxer[other].PlayerStable = 0;
   fit(ranked(21));
   ranked(21).PlayerStable = 1;

@@ -31,7 +31,9 @@ TEST_F(StableScreen, AnEmptyStableShowsThreeEmptyRowsAndOnlyBack) {
 }
 
 TEST_F(StableScreen, RowsStayInTheirPlacesAndBookMatchOnlyWithoutANextFight) {
-  const int l = signRanked(40, 2);
+  const int l = signRanked(40, 1);
+  // Moved to the middle place, between two empty ones.
+  std::swap(world().player.stableFighter[1], world().player.stableFighter[2]);
   Boxer& b = world().boxer[l];
   show("scripts.show_stable");
   const std::string name = b.FirstName + " " + b.Surname;
@@ -76,7 +78,7 @@ TEST_F(StableScreen, APlaceHoldingNoLicenceIsShownEmpty) {
 }
 
 TEST_F(StableScreen, EachButtonHandsOverWhatItsScreenExpects) {
-  const int l = signRanked(40, 3);
+  const int l = signRanked(40, 1);
   ASSERT_NE(l, 40) << "the licence and the ranking must differ to tell them apart";
   const std::string name = world().boxer[l].FirstName + " " + world().boxer[l].Surname;
   struct Case {

@@ -133,10 +133,7 @@ TEST(ComputerSigning, TheRunningCountWithinOnePass) {
 struct Ended : Market {
   Boxer& mine;
   explicit Ended(int place) : mine(ranked(30)) {
-    for (int p = 1; p <= 3; ++p) sign(ranked(40 + p).LicenseNo);
-    world.player.stableFighter[place] = mine.LicenseNo;
-    mine.PlayerStable = 1;
-    world.boxer[world.rankingSlot[40 + place]].PlayerStable = 0;
+    for (int p = 1; p <= 3; ++p) sign(p == place ? mine.LicenseNo : ranked(40 + p).LicenseNo);
     mine.ContractExpired = 1, mine.ContractExpiring = 1;
     mine.ContractFights = 4, mine.ContractPurse = 160, mine.HighestRank = 22, mine.PromiseTitleShot = "World";
   }

@@ -2,6 +2,7 @@
 #include "scripts/game/game.h"
 #include "rules/contracts.h"
 #include "rules/world_gen.h"
+#include "stable.h"
 
 namespace gm::testing {
 
@@ -10,13 +11,7 @@ namespace gm::testing {
 inline void setGameInProgress(Game& g) {
   World& w = g.world;
   generateWorld(w, g.random, g.clock);
-  for (int licence : {96, 99}) {
-    w.boxer[licence].PlayerStable = 1;
-    startContract(w.boxer[licence], standardContractTerms(w.boxer[licence].Age, 96));
-  }
-  w.player.stableFighter[1] = 96;
-  w.player.stableFighter[2] = 99;
-  w.player.stableFighters = 2;
+  for (int licence : {96, 99}) signToStable(w, licence, standardContractTerms(w.boxer[licence].Age, 96));
   calculateInitialCards(w, g.random, g.handover);
   g.handover.eventIndex = 1;
 }

@@ -7,6 +7,7 @@
 #include "model/world.h"
 #include "rules/contracts.h"
 #include "rules/world_gen.h"
+#include "stable.h"
 
 namespace gm::testing {
 
@@ -23,18 +24,7 @@ struct NewGame {
     generateWorld(world, rng, clock);
   }
 
-  void sign(int licence) {
-    Boxer& b = world.boxer[licence];
-    b.PlayerStable = 1;
-    startContract(b, ContractTerms{4, 40, 90, "None"});
-    for (int p = 1; p <= 3; ++p) {
-      if (world.player.stableFighter[p] == noBoxer) {
-        world.player.stableFighter[p] = licence;
-        ++world.player.stableFighters;
-        return;
-      }
-    }
-  }
+  void sign(int licence) { signToStable(world, licence); }
 
   int firstCard() { return calculateInitialCards(world, rng, handover); }
 };
