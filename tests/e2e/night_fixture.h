@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../support/new_game.h"
+#include "../support/screen_texts.h"
 #include "rules/contracts.h"
 #include "shell_fixture.h"
 
@@ -61,15 +62,10 @@ class NightTest : public ShellTest {
       b.PlayerStable = playerStable;
   }
 
-  // The first visible text that equals t.
-  const Text* text(const std::string& t) {
-    const Text* found = nullptr;
-    walk(s_->engine.root(), [&](const DisplayObject& o) {
-      auto x = dynamic_cast<const Text*>(&o);
-      if (!found && x && x->shownOnScreen() && x->text() == t) found = x;
-    });
-    return found;
-  }
+  // The first visible text that equals t (nullptr when none shows), and the
+  // same for a test that reads it.
+  const Text* text(const std::string& t) { return findText(s_->engine, t); }
+  const Text& shown(const std::string& t) { return shownText(s_->engine, t); }
   bool hasButton(const std::string& label) {
     for (auto& b : s_->buttons())
       if (b.label == label) return true;

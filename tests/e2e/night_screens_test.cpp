@@ -92,8 +92,8 @@ TEST_F(NightScreens, CardShowsTonightsBoutsMainEventOnTopInTheirCornersColours) 
     EXPECT_GT(r->bounds().y, header->bounds().y);
     EXPECT_LE(r->size(), lastSize);
     if (row == 0) {
-      EXPECT_GT(r->size(), text(name(red(4)))->size());
-      EXPECT_GT(header->size(), text("Match 4")->size());
+      EXPECT_GT(r->size(), shown(name(red(4))).size());
+      EXPECT_GT(header->size(), shown("Match 4").size());
     }
     lastSize = r->size();
     for (const Boxer* x : {&red(slot), &blue(slot)}) {
@@ -315,8 +315,8 @@ TEST_F(NightScreens, TaleOfTapeHeadsEachBoutOfTheNight) {
     ASSERT_TRUE(r && b);
     EXPECT_EQ(r->color, textColourRed);
     EXPECT_EQ(b->color, textColourBlue);
-    EXPECT_LT(r->bounds().right(), text("v")->bounds().x);
-    EXPECT_GT(b->bounds().x, text("v")->bounds().right());
+    EXPECT_LT(r->bounds().right(), shown("v").bounds().x);
+    EXPECT_GT(b->bounds().x, shown("v").bounds().right());
     EXPECT_EQ(visibleImages("images/world_title_belt.png"), 0);
   }
 }
@@ -484,11 +484,11 @@ TEST_F(NightScreens, ResultScreenTellsWinnerLoserMethodAndTime) {
     EXPECT_EQ(text(c.matchWinner ? "drew with" : "beat"), nullptr);
     if (c.method) {
       ASSERT_NE(text(c.method), nullptr);
-      EXPECT_GT(text(c.method)->bounds().y, b->bounds().bottom());
+      EXPECT_GT(shown(c.method).bounds().y, b->bounds().bottom());
     }
     if (c.time) {
       ASSERT_NE(text(c.time), nullptr);
-      EXPECT_GT(text(c.time)->bounds().y, text(c.method)->bounds().bottom());
+      EXPECT_GT(shown(c.time).bounds().y, shown(c.method).bounds().bottom());
     }
     // Only the date, the heading, the three lines and what the case shows.
     const size_t shown = 5 + (c.method != nullptr) + (c.time != nullptr) + 1;  // and "Continue"
@@ -653,13 +653,13 @@ TEST_F(NightScreens, CardViewShowsTheChosenEventsCard) {
   const Text* title = text(formatEventDate(world(), 3, " "));
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->color, textColourBlack);
-  EXPECT_LT(title->bounds().bottom(), text("MAIN EVENT")->bounds().y);
+  EXPECT_LT(title->bounds().bottom(), shown("MAIN EVENT").bounds().y);
   EXPECT_EQ(text("WORLD CHAMPIONSHIP MATCH"), nullptr);
   EXPECT_NE(text(name(world().boxer[a])), nullptr);
   EXPECT_NE(text(name(world().boxer[b])), nullptr);
   EXPECT_EQ(text(champ(world().boxer[b])), nullptr);
   // Match 1 at the foot holds the first booking, Match 2 above it the second.
-  EXPECT_GT(text(name(world().boxer[a]))->bounds().y, text(name(red(12)))->bounds().y);
+  EXPECT_GT(shown(name(world().boxer[a])).bounds().y, shown(name(red(12))).bounds().y);
   EXPECT_EQ(count("- - -"), 6);
   EXPECT_EQ(count("( - - )"), 6);
   EXPECT_FALSE(s_->hasText(dateLineText(world())));

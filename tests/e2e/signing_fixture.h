@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rules/negotiation.h"
+#include "../support/screen_texts.h"
 #include "../support/world_screens.h"
 
 namespace gm::testing {
@@ -118,6 +119,7 @@ struct SigningScreens : WorldScreens {
     });
     return found;
   }
+  const Text& shownValue(const std::string& heading) { return shownText(valueText(heading), "under " + heading); }
   std::string value(const std::string& heading) {
     const Text* t = valueText(heading);
     return t ? t->text() : "";
@@ -130,8 +132,8 @@ struct SigningScreens : WorldScreens {
     o.purse = std::stoi(value("Average\nPurse %"));
     return o;
   }
-  bool red(const std::string& heading) { return valueText(heading)->color == Color{1, 0, 0}; }
-  bool yellow(const std::string& heading) { return valueText(heading)->color == Color{1, 1, 0}; }
+  bool red(const std::string& heading) { return shownValue(heading).color == Color{1, 0, 0}; }
+  bool yellow(const std::string& heading) { return shownValue(heading).color == Color{1, 1, 0}; }
 
   // Steps the form to the offer, by the buttons.
   void setOffer(const ContractOffer& target) {

@@ -74,7 +74,7 @@ TEST_F(OpponentChoice, RowsShowRankNameAndRecordAndTheBoxerBeingBooked) {
   EXPECT_TRUE(s->hasText(formatBoxerName(ranked(4))));
   EXPECT_TRUE(s->hasText(formatBornLine(ranked(4))));
   EXPECT_FALSE(imageShown("images/world_title_belt.png"));
-  EXPECT_EQ(textObject(nameOf(1))->color, textColourWhite);
+  EXPECT_EQ(shown(nameOf(1)).color, textColourWhite);
 }
 
 TEST_F(OpponentChoice, BookedBoxersAreGreyedWithoutAButtonAndStaleFlagsCleared) {
@@ -91,13 +91,13 @@ TEST_F(OpponentChoice, BookedBoxersAreGreyedWithoutAButtonAndStaleFlagsCleared) 
   const Color grey{0.5f, 0.5f, 0.5f};
   for (int r : {33, 47}) {
     EXPECT_FALSE(buttonOnLineOf(nameOf(r), "Book\nMatch")) << r;
-    EXPECT_EQ(textObject(nameOf(r))->color, grey) << r;
-    EXPECT_EQ(textObject(std::to_string(r) + ".")->color, grey) << r;
+    EXPECT_EQ(shown(nameOf(r)).color, grey) << r;
+    EXPECT_EQ(shown(std::to_string(r) + ".").color, grey) << r;
     EXPECT_EQ(ranked(r).MatchBooked, 1) << r;
   }
   for (int r : {35, 44, 38}) {
     EXPECT_TRUE(buttonOnLineOf(nameOf(r), "Book\nMatch")) << r;
-    EXPECT_EQ(textObject(nameOf(r))->color, textColourWhite) << r;
+    EXPECT_EQ(shown(nameOf(r)).color, textColourWhite) << r;
   }
   EXPECT_EQ(countButtons("Book\nMatch"), 16);
   ASSERT_TRUE(s->tap("Back"));

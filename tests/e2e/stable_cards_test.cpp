@@ -65,8 +65,8 @@ TEST_F(ContractCard, AFreshContractAgainstWhatItHasGivenSoFar) {
   EXPECT_TRUE(s->hasText("--- No Fight Booked ---"));
   EXPECT_FALSE(imageShown("images/world_title_belt.png"));
   // Labels white, values yellow.
-  EXPECT_EQ(textObject("Completed Fights:")->color, textColourWhite);
-  EXPECT_EQ(textObject("0%")->color, textColourYellow);
+  EXPECT_EQ(shown("Completed Fights:").color, textColourWhite);
+  EXPECT_EQ(shown("0%").color, textColourYellow);
   ASSERT_TRUE(s->tap("Stable"));
   EXPECT_EQ(s->scene(), "scripts.show_stable");
 }

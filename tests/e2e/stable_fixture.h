@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../support/layout.h"
+#include "../support/screen_texts.h"
 #include "../support/stable.h"
 #include "../support/world_screens.h"
 #include "../support/display_shapes.h"
@@ -27,15 +28,10 @@ struct StableScreens : WorldScreens {
     return b.LicenseNo;
   }
 
-  // The first visible text object that equals t.
-  const Text* textObject(const std::string& t) {
-    const Text* found = nullptr;
-    walk(s->engine.root(), [&](const DisplayObject& o) {
-      auto txt = dynamic_cast<const Text*>(&o);
-      if (!found && txt && txt->shownOnScreen() && txt->text() == t) found = txt;
-    });
-    return found;
-  }
+  // The first visible text object that equals t (nullptr when none shows),
+  // and the same for a test that reads it.
+  const Text* textObject(const std::string& t) { return findText(s->engine, t); }
+  const Text& shown(const std::string& t) { return shownText(s->engine, t); }
   // The visible text straight below the one that equals `above` (same column).
   const Text* textBelow(const std::string& above) {
     const Text* a = textObject(above);

@@ -40,10 +40,10 @@ struct BoutNegotiation : StableScreens {
   }
   std::string dateOf(int e) { return formatEventDate(world(), e, eventDateTwoLines); }
   // The date and the cut shown on the terms panel, and their colours.
-  const Text* shownDate() {
+  const Text& shownDate() {
     for (int e = 1; e <= 5; ++e)
-      if (const Text* t = textObject(dateOf(e))) return t;
-    return nullptr;
+      if (const Text* t = textObject(dateOf(e))) return *t;
+    return gm::testing::shownText(nullptr, "with an event's date");
   }
   int shownEvent() {
     for (int e = 1; e <= 5; ++e)
@@ -70,8 +70,8 @@ TEST_F(BoutNegotiation, TheTermsOpenAtTheLargestAcceptedCutOnTheFirstDateWithRoo
   EXPECT_TRUE(s->hasText("Your Cut\nof Purse: "));
   EXPECT_EQ(shownEvent(), 3);
   EXPECT_TRUE(s->hasText("64%"));
-  EXPECT_EQ(textObject("64%")->color, textColourYellow);
-  EXPECT_EQ(shownDate()->color, textColourYellow);
+  EXPECT_EQ(shown("64%").color, textColourYellow);
+  EXPECT_EQ(shownDate().color, textColourYellow);
   for (const char* b : {"Cancel", "Propose\nFight", "Compare\nBoxers", back, forward, "images/button_115x80_-10.png",
                         "images/button_115x80_-1.png", "images/button_115x80_+1.png", "images/button_115x80_+10.png"})
     EXPECT_EQ(countButtons(b), 1) << b;
@@ -202,22 +202,22 @@ TEST_F(BoutNegotiation, RefusedForThePurseThenForTheDateThenForBoth) {
                          "what I offered you."));
   tapAnywhere();
   EXPECT_EQ(s->scene(), "scripts.stable_match_negotiate");
-  EXPECT_EQ(textObject("65%")->color, textColourRed);
-  EXPECT_EQ(shownDate()->color, textColourYellow);
+  EXPECT_EQ(shown("65%").color, textColourRed);
+  EXPECT_EQ(shownDate().color, textColourYellow);
   // Back to a cut he accepts: the red mark stays for the visit.
   ASSERT_TRUE(tapButton("images/button_115x80_-1.png"));
-  EXPECT_EQ(textObject("64%")->color, textColourRed);
+  EXPECT_EQ(shown("64%").color, textColourRed);
 
   // The date: he needs 14 days, and the next event is 13 away.
   o.Recovery = 11, o.Energy = 25;
   world().matchesBooked[2] = 0;
   open(20, 25);
-  EXPECT_EQ(textObject("64%")->color, textColourYellow) << "a new visit starts yellow";
+  EXPECT_EQ(shown("64%").color, textColourYellow) << "a new visit starts yellow";
   propose();
   EXPECT_TRUE(s->hasText(notFit));
   tapAnywhere();
-  EXPECT_EQ(shownDate()->color, textColourRed);
-  EXPECT_EQ(textObject("64%")->color, textColourYellow);
+  EXPECT_EQ(shownDate().color, textColourRed);
+  EXPECT_EQ(shown("64%").color, textColourYellow);
   ASSERT_TRUE(tapButton(forward));
   EXPECT_EQ(shownEvent(), 3);
   propose();
@@ -230,8 +230,8 @@ TEST_F(BoutNegotiation, RefusedForThePurseThenForTheDateThenForBoth) {
   EXPECT_TRUE(s->hasText(notFit));
   EXPECT_FALSE(s->hasText(purseRefusedReply(30)));
   tapAnywhere();
-  EXPECT_EQ(textObject("70%")->color, textColourRed);
-  EXPECT_EQ(shownDate()->color, textColourRed);
+  EXPECT_EQ(shown("70%").color, textColourRed);
+  EXPECT_EQ(shownDate().color, textColourRed);
   // Then acceptable terms: accepted, and still red until the booking hides the panel.
   stepTo("60%", -1);
   ASSERT_TRUE(tapButton(forward));
@@ -416,7 +416,7 @@ TEST_F(OwnBout, OnlyTheOpponentsFitnessCounts) {
     ASSERT_TRUE(s->tap("Confirm\nFight"));
     EXPECT_TRUE(s->hasText(ownNotFit));
     s->tapAt(640, 200);
-    EXPECT_EQ(shownDate()->color, textColourRed);
+    EXPECT_EQ(shownDate().color, textColourRed);
     ASSERT_TRUE(tapButton(forward));
   }
   fit(o);

@@ -107,8 +107,8 @@ TEST_F(StableRoad, ABoutWithAnotherManagersBoxerBookedSeenAndFought) {
   handover().eventIndex = 2;
   show("scripts.show_card");
   ASSERT_NE(textObject(formatBoxerName(world().boxer[c])), nullptr);
-  EXPECT_EQ(textObject(formatBoxerName(world().boxer[c]))->color, textColourRed);
-  EXPECT_EQ(textObject(formatBoxerName(world().boxer[o]))->color, textColourBlue);
+  EXPECT_EQ(shown(formatBoxerName(world().boxer[c])).color, textColourRed);
+  EXPECT_EQ(shown(formatBoxerName(world().boxer[o])).color, textColourBlue);
 
   // The Monday booking completes the card and puts it in order; a week on,
   // the night of the first event has shifted it to the front of the queue.
@@ -126,8 +126,8 @@ TEST_F(StableRoad, ABoutWithAnotherManagersBoxerBookedSeenAndFought) {
   show("scripts.game");
   ASSERT_TRUE(s->tap("Advance\nGame"));
   ASSERT_EQ(s->scene(), "scripts.pre_event_card");
-  EXPECT_EQ(textObject(formatBoxerName(world().boxer[c]))->color, textColourRed);
-  EXPECT_EQ(textObject(formatBoxerName(world().boxer[o]))->color, textColourBlue);
+  EXPECT_EQ(shown(formatBoxerName(world().boxer[c])).color, textColourRed);
+  EXPECT_EQ(shown(formatBoxerName(world().boxer[o])).color, textColourBlue);
 
   // Simulated: the bouts of the night are fought in card order, ours among
   // them, each followed by its bookkeeping.
