@@ -1,7 +1,9 @@
 # The two commands of the README: `make play` and `make test`.
 JOBS ?= $(shell nproc)
-# WERROR=ON makes every warning an error (CI builds so).
+# WERROR=ON makes every warning an error: the tests build so (CI runs `make test`),
+# the game's own build does not, so a newer compiler's warning never stops `make play`.
 WERROR ?= OFF
+test: WERROR = ON
 
 .PHONY: play test deps release debug bench fuzz-build fuzz soak clean
 
