@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "rules/contract_end.h"
+#include "rules/manager_totals.h"
 #include "rules/morale.h"
 #include "rules/schedule.h"
 #include "rules/world_records.h"

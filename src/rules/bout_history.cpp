@@ -37,6 +37,11 @@ void pushBoutHistory(Boxer& red, Boxer& blue, BoutResult& r, int day, int month,
   pushEntry(loser, winner, r, draw ? "Draw" : "Loss", day, month, year);
 }
 
+BoutOutcome outcomeFor(int corner, const BoutResult& r) {
+  if (r.matchWinner != 1 && r.matchWinner != 2) return BoutOutcome::Draw;
+  return r.matchWinner == corner ? BoutOutcome::Win : BoutOutcome::Loss;
+}
+
 bool isWorldTitleFight(const Boxer& red, const Boxer& blue) { return red.Ranking == 1 || blue.Ranking == 1; }
 
 BoutSnapshot boutSnapshot(const World& w, int slot) {

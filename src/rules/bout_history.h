@@ -9,6 +9,10 @@ namespace gm {
 // at the final bell, 10 at 3:00, in the result too.
 void pushBoutHistory(Boxer& red, Boxer& blue, BoutResult& result, int day, int month, int year);
 
+// The bout as the boxer in corner `corner` (1 red, 2 blue) saw it.
+enum class BoutOutcome { Win, Loss, Draw };
+BoutOutcome outcomeFor(int corner, const BoutResult& result);
+
 // Either boxer is the world champion right now.
 bool isWorldTitleFight(const Boxer& red, const Boxer& blue);
 

@@ -11,9 +11,4 @@ namespace gm {
 // after a draw the challenger's ContractTitle from his promise.
 void updateWorldTitle(World& w, int slot, const BoutResult& result, News& news);
 
-// The player's career totals as a manager, and the best ranking any of his
-// boxers has held (after a win, the ranking after the move). A bout between
-// two of his own boxers counts as a draw.
-void updateManagerTotals(World& w, int slot, const BoutResult& result, const BoutSnapshot& snapshot);
-
 }  // namespace gm
