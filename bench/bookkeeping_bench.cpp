@@ -3,9 +3,9 @@
 #include "engine/random.h"
 #include "model/bout.h"
 #include "model/world.h"
-#include "rules/bookkeeping.h"
 #include "rules/bout_history.h"
 #include "rules/news.h"
+#include "rules/night.h"
 #include "new_world.h"
 
 namespace {
@@ -27,8 +27,7 @@ void bookkeeping(benchmark::State& state, int first, int last) {
       r.matchWinner = rng.range(0, 2);
       r.winType = r.matchWinner == 0 ? "Pts" : types[rng.range(0, 3)];
       news.clear();
-      resetFightConditions(w, slot);
-      applyBoutResult(w, slot, r, boutSnapshot(w, slot), news);
+      settleBout(w, slot, r, boutSnapshot(w, slot), news);
       benchmark::DoNotOptimize(news.data());
     }
   }

@@ -5,6 +5,7 @@
 #include "rules/contract_end.h"
 #include "rules/manager_totals.h"
 #include "rules/morale.h"
+#include "rules/night.h"
 #include "rules/schedule.h"
 #include "rules/world_records.h"
 #include "rules/world_title.h"
@@ -12,15 +13,6 @@
 namespace gm {
 
 namespace {
-
-// Why bout slot `slot` of tonight's card holds no bout to settle, or "".
-std::string boutFault(const World& w, int slot) {
-  if (slot < 1 || slot > boutsPerEvent) return "bout " + std::to_string(slot) + " is not a bout of tonight's card";
-  const int red = w.redFighter[slot], blue = w.blueFighter[slot];
-  if (!isBoxer(red) || !isBoxer(blue) || red == blue)
-    return "bout slot " + std::to_string(slot) + " holds " + std::to_string(red) + " v " + std::to_string(blue);
-  return {};
-}
 
 void recordWin(Boxer& winner, Boxer& loser, const std::string& winType) {
   ++winner.Wins;
@@ -52,7 +44,7 @@ void recordDraw(Boxer& b) {
 }  // namespace
 
 void resetFightConditions(World& w, int slot) {
-  if (!boutFault(w, slot).empty()) return;
+  if (!tonightsBoutFault(w, slot).empty()) return;
   for (int licence : {w.redFighter[slot], w.blueFighter[slot]}) {
     Boxer& b = w.boxer[licence];
     b.KOCondition = 100;
@@ -93,7 +85,7 @@ void settleContractAfterBout(Boxer& b) {
 }
 
 void applyBoutResult(World& w, int slot, const BoutResult& result, const BoutSnapshot& snapshot, News& news) {
-  if (const std::string fault = boutFault(w, slot); !fault.empty()) {
+  if (const std::string fault = tonightsBoutFault(w, slot); !fault.empty()) {
     std::cerr << "bout bookkeeping skipped: " << fault << "\n";
     return;
   }

@@ -5,6 +5,9 @@
 
 namespace gm {
 
+// The night settles a bout through settleBout (rules/night.h): these two in
+// this order. Both refuse a bout that cannot be fought.
+
 // Both boxers of bout slot `slot` leave the ring unmarked; their Energy stays
 // as the fight left it.
 void resetFightConditions(World& w, int slot);

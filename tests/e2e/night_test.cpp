@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "night_fixture.h"
-#include "scripts/night/run_card.h"
+#include "rules/night.h"
 
 namespace gm::testing {
 namespace {
@@ -21,6 +22,13 @@ class Night : public NightTest {
   void forceStandIn(const char* scene) {
     s_->engine.scenes().add(scene, [] { return std::make_unique<Scene>(); });
   }
+  // The card driver shown on the hand-over as it stands, the scenes it sends
+  // the night on to stood in for.
+  void showCardDriver() {
+    for (const char* n : {"scripts.tale_of_tape", "scripts.run_match", "scripts.daily_update"}) forceStandIn(n);
+    ASSERT_TRUE(s_->go("scripts.run_card"));
+    s_->wait(20);
+  }
   // Runs an unseen or watched fight to its end (at most minutes of virtual time).
   void fightToEnd(double maxMs = 120000) {
     for (double t = 0; t < maxMs && s_->scene() == "scripts.run_match"; t += 250) s_->wait(250);
@@ -35,16 +43,23 @@ TEST_F(Night, SnapshotOfEachBoutIsTakenFromItsSlotAsItStandsNow) {
     SCOPED_TRACE(bout);
     Handover& h = handover();
     h.matchRunning = bout, h.attendEvent = bout % 2 == 0, h.watchFight = true;
-    const NightPlan plan = planNextBout(world(), h);
+    const NightPlan plan = planNextBout(world(), h.matchRunning, h.attendEvent);
     EXPECT_EQ(plan.step, h.attendEvent ? NightStep::TaleOfTape : NightStep::UnseenFight);
-    EXPECT_EQ(h.watchFight, h.attendEvent);  // an attended bout leaves it to the tale of the tape
+    // An attended bout leaves watchFight to the tale of the tape.
+    EXPECT_EQ(plan.watchFight, h.attendEvent ? std::nullopt : std::optional<bool>(false));
     const BoutSnapshot want{red(bout).FirstName, red(bout).Surname,  blue(bout).FirstName,
                             blue(bout).Surname,  red(bout).Ranking, blue(bout).Ranking};
+    EXPECT_EQ(plan.snapshot, want);
+    showCardDriver();
+    EXPECT_EQ(h.watchFight, h.attendEvent);
     EXPECT_EQ(h.snapshot, want);
   }
   handover().matchRunning = 6;
   const BoutSnapshot last = handover().snapshot;
-  EXPECT_EQ(planNextBout(world(), handover()).step, NightStep::CloseNight);
+  const NightPlan plan = planNextBout(world(), 6, handover().attendEvent);
+  EXPECT_EQ(plan.step, NightStep::CloseNight);
+  EXPECT_EQ(plan.snapshot, std::nullopt);
+  showCardDriver();
   EXPECT_EQ(handover().snapshot, last);
 }
 
@@ -55,7 +70,10 @@ TEST_F(Night, ABoutAfterAnUpsetCarriesTheRankingAfterIt) {
   const int upsetterWas = upsetter.Ranking, displacedWas = displaced.Ranking;
   swapRankings(upsetter, displaced);
   handover().matchRunning = 4, handover().attendEvent = false;
-  planNextBout(world(), handover());
+  const NightPlan plan = planNextBout(world(), 4, false);
+  ASSERT_TRUE(plan.snapshot);
+  EXPECT_EQ(plan.snapshot->blueRank, upsetterWas);
+  showCardDriver();
   EXPECT_EQ(handover().snapshot.blueRank, upsetterWas);
   EXPECT_NE(handover().snapshot.blueRank, displacedWas);
 }
@@ -78,10 +96,14 @@ TEST_F(Night, ANightNeverStartsOnACardWithAnEmptyCorner) {
     (c.red ? world().redFighter : world().blueFighter)[c.emptySlot] = noBoxer;
     handover().matchRunning = c.matchRunning, handover().attendEvent = false;
     const BoutSnapshot before = handover().snapshot;
-    const NightPlan plan = planNextBout(world(), handover());
+    const NightPlan plan = planNextBout(world(), c.matchRunning, false);
     EXPECT_EQ(plan.step, c.step);
     if (c.step == NightStep::Cancel || c.step == NightStep::Abandon) {
       EXPECT_FALSE(plan.fault.empty());
+      EXPECT_EQ(plan.snapshot, std::nullopt);
+      ::testing::internal::CaptureStderr();
+      showCardDriver();
+      ::testing::internal::GetCapturedStderr();
       EXPECT_EQ(handover().snapshot, before);
     }
   }

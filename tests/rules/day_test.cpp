@@ -8,31 +8,29 @@
 #include "rules/calendar.h"
 #include "rules/check_world.h"
 #include "rules/monday_booking.h"
+#include "rules/night.h"
 #include "rules/daily_pass.h"
 #include "rules/schedule.h"
 
 namespace gm {
 namespace {
 
-// Tonight's five bouts with seeded outcomes, each followed by its
-// bookkeeping, and the shift after the fifth, as the card driver runs them.
-void fightNight(testing::NewGame& g, News& news) {
-  World& w = g.world;
-  const char* types[] = {"KO", "TKO", "Cut", "Pts"};
-  for (int slot = 1; slot <= 5; ++slot) {
-    Boxer& red = w.boxer[w.redFighter[slot]];
-    Boxer& blue = w.boxer[w.blueFighter[slot]];
-    const BoutSnapshot snapshot = boutSnapshot(w, slot);
+// Seeded outcomes in place of fights: the winner, the way, then both
+// boxers' Energy, drawn from the game's generator.
+BoutFight seededResult(Random& rng) {
+  return [&rng](Boxer& red, Boxer& blue, const BoutSnapshot&) {
+    const char* types[] = {"KO", "TKO", "Cut", "Pts"};
     BoutResult r;
-    r.matchWinner = g.rng.range(0, 2);
-    r.winType = r.matchWinner == 0 ? "Pts" : types[g.rng.range(0, 3)];
-    red.Energy = g.rng.range(5, 90);
-    blue.Energy = g.rng.range(5, 90);
-    resetFightConditions(w, slot);
-    applyBoutResult(w, slot, r, snapshot, news);
-  }
-  shiftEventQueue(w);
+    r.matchWinner = rng.range(0, 2);
+    r.winType = r.matchWinner == 0 ? "Pts" : types[rng.range(0, 3)];
+    red.Energy = rng.range(5, 90);
+    blue.Energy = rng.range(5, 90);
+    return r;
+  };
 }
+
+// Tonight's five bouts with seeded outcomes, as the game's night runs them.
+void fightNight(testing::NewGame& g, News& news) { runNight(g.world, seededResult(g.rng), news); }
 
 // The day's work in its fixed order, as the hub and the daily update run it:
 // a Saturday's night or the cancellation of its incomplete card, the date

@@ -9,6 +9,7 @@
 #include "rules/bout_history.h"
 #include "fight/tactics.h"
 #include "rules/boxer_text.h"
+#include "rules/night.h"
 #include "scripts/fight/fight_facts.h"
 #include "scripts/fight/fight_view.h"
 #include "ui/colours.h"
@@ -63,16 +64,14 @@ void RunMatchScene::create() {
   const World& w = game.world;
   const Handover& h = game.handover;
   slot_ = h.matchRunning;
-  if (slot_ < 1 || slot_ > boutsPerEvent)
-    fault_ = "bout " + std::to_string(slot_) + " is not a bout of tonight's card";
-  else
-    fault_ = boutSlotFault(w, slot_);
+  const TonightsBout bout = tonightsBout(w, slot_);
+  fault_ = bout.fault;
 
   const std::string snapFirst[2] = {h.snapshot.redFirstName, h.snapshot.blueFirstName};
   const std::string snapSur[2] = {h.snapshot.redSurname, h.snapshot.blueSurname};
   for (int c = 0; c < 2; ++c) {
     const Boxer* b = nullptr;
-    if (fault_.empty()) b = &w.boxer[c == 0 ? w.redFighter[slot_] : w.blueFighter[slot_]];
+    if (bout.ok()) b = &w.boxer[c == 0 ? bout.red : bout.blue];
     first_[c] = snapshotName(snapFirst[c], b ? b->FirstName : "-");
     sur_[c] = snapshotName(snapSur[c], b ? b->Surname : "-");
   }
@@ -229,9 +228,11 @@ void RunMatchScene::willShow() {
 void RunMatchScene::didShow() {
   World& w = game.world;
   const Handover& h = game.handover;
-  if (!fault_.empty()) {
+  // Looked up again, not kept from create(): the fight never takes licence 999.
+  const TonightsBout b = tonightsBout(w, slot_);
+  if (!b.ok()) {
     std::fprintf(stderr, "glovemont: scripts.run_match cannot fight bout %d: %s; back to the hub\n", slot_,
-                 fault_.c_str());
+                 b.fault.c_str());
     ended_ = true;
     go("scripts.game");
     return;
@@ -246,8 +247,8 @@ void RunMatchScene::didShow() {
   o.day = w.day;
   o.month = w.month;
   o.year = w.year;
-  bout_ = Bout::forSlot(w, slot_, game.random, std::move(o));
-  if (!bout_ || bout_->refused()) {
+  bout_ = std::make_unique<Bout>(w.boxer[b.red], w.boxer[b.blue], game.random, std::move(o));
+  if (bout_->refused()) {
     std::fprintf(stderr, "glovemont: scripts.run_match cannot fight bout %d; back to the hub\n", slot_);
     bout_.reset();
     ended_ = true;

@@ -5,7 +5,7 @@
 #include "engine/engine.h"
 #include "rules/boxer_text.h"
 #include "rules/dates.h"
-#include "scripts/night/tonight.h"
+#include "rules/night.h"
 #include "ui/card_row.h"
 #include "ui/colours.h"
 #include "ui/fit_text.h"
@@ -57,14 +57,16 @@ void MatchResultsScene::create() {
 
   const TonightsBout bout = tonightsBout(w, h.matchRunning);
   if (!bout.ok()) std::fprintf(stderr, "glovemont: scripts.match_results: %s\n", bout.fault.c_str());
-  const int e = tonightsEvent(h);
+  const int e = tonightsEvent(h.eventIndex);
   addLine(g, formatEventDate(w, e, eventDateInline), at(v, 40), 26, textColourWhite);
   addLine(g, bout.ok() ? boutHeader(w, h.matchRunning) : "-", at(v, 100), 36, textColourWhite);
 
   // The winner first; in a draw the red corner first.
   const BoutResult& r = h.result;
   const bool blueFirst = r.matchWinner == 2;
-  const Boxer* order[2] = {blueFirst ? bout.blue : bout.red, blueFirst ? bout.red : bout.blue};
+  const Boxer* red = bout.ok() ? &w.boxer[bout.red] : nullptr;
+  const Boxer* blue = bout.ok() ? &w.boxer[bout.blue] : nullptr;
+  const Boxer* order[2] = {blueFirst ? blue : red, blueFirst ? red : blue};
   const Color colour[2] = {blueFirst ? textColourBlue : textColourRed, blueFirst ? textColourRed : textColourBlue};
   const Corner corner[2] = {blueFirst ? Corner::Blue : Corner::Red, blueFirst ? Corner::Red : Corner::Blue};
   const float nameY[2] = {at(v, 215), at(v, 345)};

@@ -1,7 +1,7 @@
 #include "scripts/night/post_fight_tasks.h"
 
 #include "engine/engine.h"
-#include "rules/bookkeeping.h"
+#include "rules/night.h"
 #include "ui/dialogue.h"
 
 namespace gm {
@@ -26,9 +26,8 @@ void PostFightTasksScene::willShow() {
 void PostFightTasksScene::didShow() {
   World& w = game.world;
   const Handover& h = game.handover;
-  resetFightConditions(w, h.matchRunning);
   News news;
-  applyBoutResult(w, h.matchRunning, h.result, h.snapshot, news);
+  settleBout(w, h.matchRunning, h.result, h.snapshot, news);
   for (const std::string& item : news) postFightNews(item);
   if (!newsPosted_ || game.debugAutoPlay) after(kMoveOnMs, [this] { advanceToNextBout(); });
 }

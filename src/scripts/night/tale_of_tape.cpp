@@ -7,7 +7,7 @@
 #include "rules/boxer_text.h"
 #include "engine/numbers.h"
 #include "rules/dates.h"
-#include "scripts/night/tonight.h"
+#include "rules/night.h"
 #include "ui/card_row.h"
 #include "ui/colours.h"
 #include "ui/fit_text.h"
@@ -69,14 +69,14 @@ void TaleOfTapeScene::create() {
 
   const TonightsBout bout = tonightsBout(w, h.matchRunning);
   if (!bout.ok()) std::fprintf(stderr, "glovemont: scripts.tale_of_tape: %s\n", bout.fault.c_str());
-  const int e = tonightsEvent(h);
+  const int e = tonightsEvent(h.eventIndex);
 
   addLine(g, formatEventDate(w, e, eventDateInline), kMidX, at(v, 34), 26, textColourWhite);
   addLine(g, bout.ok() ? boutHeader(w, h.matchRunning) : "-", kMidX, at(v, 88), 36, textColourWhite);
 
   const float nameY = at(v, 150);
   Text& versus = addLine(g, "v", kMidX, nameY, 32, textColourWhite);
-  const Boxer* boxers[2] = {bout.red, bout.blue};
+  const Boxer* boxers[2] = {bout.ok() ? &w.boxer[bout.red] : nullptr, bout.ok() ? &w.boxer[bout.blue] : nullptr};
   const float side[2] = {-1, 1};
   const Color colour[2] = {textColourRed, textColourBlue};
   const Corner corner[2] = {Corner::Red, Corner::Blue};
