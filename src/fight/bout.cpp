@@ -5,7 +5,6 @@
 #include "engine/random.h"
 #include "fight/count.h"
 #include "fight/draw.h"
-#include "model/world.h"
 #include "engine/numbers.h"
 
 namespace gm {
@@ -58,31 +57,6 @@ std::string clockText(int mins, int secs) {
 }
 
 }  // namespace
-
-std::string boutSlotFault(const World& world, int slot) {
-  if (slot < 1 || slot > totalBoutSlots) return "bout slot " + std::to_string(slot) + " does not exist";
-  const int red = world.redFighter[slot], blue = world.blueFighter[slot];
-  if (!isBoxer(red) || !isBoxer(blue))
-    return "bout slot " + std::to_string(slot) + " has an empty corner (red " + std::to_string(red) + ", blue " +
-           std::to_string(blue) + ")";
-  if (red == blue) return "bout slot " + std::to_string(slot) + " holds boxer " + std::to_string(red) + " in both corners";
-  return "";
-}
-
-std::unique_ptr<Bout> Bout::forSlot(World& world, int slot, Random& rng, BoutOptions options) {
-  const std::string fault = boutSlotFault(world, slot);
-  if (!fault.empty()) {
-    std::fprintf(stderr, "glovemont: bout not fought: %s\n", fault.c_str());
-    return nullptr;
-  }
-  if (options.day == 0) {  // the histories take the game date unless told otherwise
-    options.day = world.day;
-    options.month = world.month;
-    options.year = world.year;
-  }
-  return std::make_unique<Bout>(world.boxer[world.redFighter[slot]], world.boxer[world.blueFighter[slot]], rng,
-                                std::move(options));
-}
 
 Bout::Bout(Boxer& red, Boxer& blue, Random& rng, BoutOptions o)
     : b_{&red, &blue},

@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -17,7 +16,6 @@ namespace gm {
 
 class Random;
 struct Boxer;
-struct World;
 
 // The states of a bout. The first block is the per-frame order: within one
 // frame a state may hand on only to a state further down.
@@ -93,9 +91,6 @@ using BoutEvent = std::variant<ViewEvent, ConditionWordsEvent, CommentaryEvent, 
                                CountHiddenEvent, TacticsPanelEvent, ChooseSidesPanelEvent, SimRestButtonEvent,
                                CornerPanelEvent, CornerPanelClosedEvent, FightFactEvent, BoutEndEvent>;
 
-// Why a bout slot cannot be fought, or "" when it can.
-std::string boutSlotFault(const World& world, int boutSlot);
-
 // One bout between the red and the blue boxer, changing their records in place.
 class Bout {
  public:
@@ -104,11 +99,6 @@ class Bout {
   Bout(Boxer& red, Boxer& blue, Random& rng, BoutOptions options = {});
   Bout(const Bout&) = delete;
   Bout& operator=(const Bout&) = delete;
-
-  // The bout of a slot of the world's schedule, or nullptr with a message on
-  // stderr when a corner is empty or both corners hold the same boxer. An
-  // unset date in the options is the world's game date.
-  static std::unique_ptr<Bout> forSlot(World& world, int boutSlot, Random& rng, BoutOptions options = {});
 
   // One displayed frame.
   void frame();

@@ -202,27 +202,10 @@ TEST(BoutFixtures, AFighterBringsHisOwnConditionIntoTheBout) {
   EXPECT_EQ(bout.stats(2).Footwork, 20);
 }
 
-TEST(BoutSlots, EmptyCornersAndTheSameBoxerTwiceAreRefused) {
+TEST(BoutPairs, TheSameBoxerTwiceIsRefused) {
   World w;
   for (int i = 1; i <= totalBoxers; ++i) w.boxer[i] = boxerWithAll(10, "F", std::to_string(i), i);
   Random rng(1);
-  w.redFighter[1] = 5;
-  EXPECT_NE(boutSlotFault(w, 1).find("empty corner"), std::string::npos);
-  EXPECT_EQ(Bout::forSlot(w, 1, rng), nullptr);
-  w.blueFighter[1] = 5;
-  EXPECT_NE(boutSlotFault(w, 1).find("both corners"), std::string::npos);
-  EXPECT_EQ(Bout::forSlot(w, 1, rng), nullptr);
-  EXPECT_NE(boutSlotFault(w, 26), "");
-  w.blueFighter[1] = 6;
-  EXPECT_EQ(boutSlotFault(w, 1), "");
-  auto bout = Bout::forSlot(w, 1, rng);
-  ASSERT_NE(bout, nullptr);
-  while (!bout->over()) bout->frame();
-  EXPECT_NE(w.boxer[5].History[1].Opponent, "-");
-  EXPECT_EQ(w.boxer[5].History[1].Day, 12);
-  EXPECT_EQ(w.boxer[6].History[1].Year, 2015);
-  EXPECT_EQ(w.boxer[7].History[1].Opponent, "-");
-
   Boxer& same = w.boxer[9];
   Bout self(same, same, rng);
   EXPECT_TRUE(self.refused());
