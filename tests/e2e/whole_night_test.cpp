@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/random.h"
+#include "fight/bout.h"
 #include "rules/calendar.h"
 #include "rules/check_world.h"
+#include "rules/night.h"
 #include "night_fixture.h"
 
 namespace gm::testing {
@@ -99,6 +102,43 @@ TEST_F(WholeNight, AttendedNightShowsEachBoutsResultAndItsNews) {
   EXPECT_EQ(road, expected);
   expectNightDone(c, before);
   for (int e = 1; e <= 6; ++e) EXPECT_NE(world().worldRecord[e].holder, "Old Timer") << e;
+}
+
+TEST_F(WholeNight, AnUnseenNightThroughTheScenesIsTheNightOfTheRules) {
+  setUpNight();
+  // The rules' night on copies of the world and of the game's generator,
+  // each bout fought as the fight scene fights it: a fresh seed, then the
+  // unseen bout frame by frame to its end.
+  World night = world();
+  Random rng = s_->game.random;
+  News news;
+  std::vector<BoutResult> results;
+  const BoutFight fight = [&](Boxer& red, Boxer& blue, const BoutSnapshot& s) {
+    rng.reseed(s_->game.clock);
+    BoutOptions o;
+    o.watchFight = false;
+    o.commentarySpeed = night.commentarySpeed;
+    o.redFirstName = s.redFirstName, o.redSurname = s.redSurname;
+    o.blueFirstName = s.blueFirstName, o.blueSurname = s.blueSurname;
+    o.day = night.day, o.month = night.month, o.year = night.year;
+    Bout bout(red, blue, rng, o);
+    while (!bout.over()) bout.frame();
+    results.push_back(bout.result());
+    return bout.result();
+  };
+  const NightRun run = runNight(night, fight, news);
+  ASSERT_EQ(run.end, NightStep::CloseNight);
+  ASSERT_EQ(run.fought, 5);
+
+  // The same night through the scenes, up to the daily update (stood in for:
+  // its day's work is not the night's).
+  s_->engine.scenes().add("scripts.daily_update", [] { return std::make_unique<Scene>(); });
+  handover().matchRunning = 1, handover().attendEvent = false;
+  ASSERT_TRUE(s_->go("scripts.run_card"));
+  ASSERT_EQ(playToDailyUpdate().back(), "scripts.daily_update");
+  EXPECT_TRUE(world() == night);
+  EXPECT_EQ(handover().result, results.back());
+  EXPECT_EQ(s_->game.random.next(), rng.next()) << "the same draws, no more and no fewer";
 }
 
 }  // namespace
