@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/random.h"
-#include "model/handover.h"
 #include "model/world.h"
 #include "rules/booking.h"
 #include "rules/calendar.h"
@@ -66,11 +65,9 @@ void BM_DayThatCancelsAndShifts(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     w = base;
-    Handover h;
-    h.eventCancelled = true;
     News news;
     state.ResumeTiming();
-    cancelEvent(w, h, news);
+    cancelEvent(w, news);
     advanceCalendarDay(w);
     recountBoxersOnContract(w);
     dailyBoxerPass(w, rng, news);

@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/random.h"
-#include "model/handover.h"
 #include "model/world.h"
 #include "rules/booking.h"
 #include "rules/monday_booking.h"
@@ -41,11 +40,10 @@ World fullSchedule(bool freeStableBoxer) {
 
 // Every offer the booking makes is rejected, as auto-play does.
 void runMonday(World& w, Random& rng) {
-  Handover h;
   MondayBooking m;
   News news;
-  bookMondayEvent(w, rng, h, m, news);
-  while (m.offerOpen) closeFightOffer(w, rng, h, m, news, false);
+  bookMondayEvent(w, rng, m, news);
+  while (m.offerOpen) closeFightOffer(w, rng, m, news, false);
   benchmark::DoNotOptimize(m);
 }
 

@@ -3,7 +3,6 @@
 
 #include "engine/clock.h"
 #include "engine/random.h"
-#include "model/handover.h"
 #include "model/world.h"
 #include "rules/world_gen.h"
 
@@ -14,10 +13,9 @@ inline World newWorld(uint64_t seed) {
   Random rng;
   rng.useFixedSeeds(seed);
   ManualClock clock;
-  Handover h;
   World w;
   generateWorld(w, rng, clock);
-  calculateInitialCards(w, rng, h);
+  calculateInitialCards(w, rng);
   return w;
 }
 

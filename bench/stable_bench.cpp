@@ -28,7 +28,7 @@ struct StableGame {
   StableGame() {
     World& w = s.game.world;
     generateWorld(w, s.game.random, s.game.clock);
-    calculateInitialCards(w, s.game.random, s.game.handover);
+    s.game.handover.eventIndex = calculateInitialCards(w, s.game.random).eventIndex;
     for (int p = 1; p <= 3; ++p) {
       const Boxer& b = w.boxer[w.rankingSlot[20 * p]];
       const ContractTerms t = standardContractTerms(b.Age, b.Ranking);

@@ -46,7 +46,7 @@ void newGame(Session& s) {
   g.world = World{};
   generateWorld(g.world, g.random, g.clock);
   for (int r : {95, 98}) signContract(g.world, g.world.rankingSlot[r], ContractOffer{4, 90, "None", 30});
-  calculateInitialCards(g.world, g.random, g.handover);
+  g.handover.eventIndex = calculateInitialCards(g.world, g.random).eventIndex;
 }
 
 }  // namespace

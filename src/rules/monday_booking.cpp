@@ -59,8 +59,7 @@ void writeMondayBooking(World& w, MondayBooking& m, const BoutDraw& offer, News&
 }  // namespace
 
 
-void bookMondayEvent(World& w, Random& rng, Handover& h, MondayBooking& m, News& news) {
-  h.eventIndex = mondayEvent;
+int bookMondayEvent(World& w, Random& rng, MondayBooking& m, News& news) {
   m.matchBooking = nextFreeBoutSlot(w, mondayEvent);
   while (!m.offerOpen && !m.noPair && m.matchBooking <= lastBoutSlot(mondayEvent))
     settle(w, m, bookComputerBout(w, rng, mondayEvent, m.matchBooking, mondayRules()), news);
@@ -73,10 +72,11 @@ void bookMondayEvent(World& w, Random& rng, Handover& h, MondayBooking& m, News&
     m.eventBooked = m.noPair && !m.offerOpen;
   }
   w.cardRun[mondayEvent] = 0;
+  return mondayEvent;
 }
 
-void closeFightOffer(World& w, Random& rng, Handover& h, MondayBooking& m, News& news, bool accepted) {
-  if (!m.offerOpen) return;
+int closeFightOffer(World& w, Random& rng, MondayBooking& m, News& news, bool accepted) {
+  if (!m.offerOpen) return mondayEvent;
   m.offerOpen = false;
   const BoutDraw offer = m.offer;
   m.offer = {};
@@ -85,7 +85,7 @@ void closeFightOffer(World& w, Random& rng, Handover& h, MondayBooking& m, News&
   } else {
     settle(w, m, resumeComputerBout(w, rng, mondayEvent, m.matchBooking, mondayRules(), offer), news);
   }
-  bookMondayEvent(w, rng, h, m, news);
+  return bookMondayEvent(w, rng, m, news);
 }
 
 }  // namespace gm

@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/random.h"
-#include "model/handover.h"
 #include "model/world.h"
 #include "rules/booking.h"
 #include "rules/news.h"
@@ -31,13 +30,15 @@ struct MondayBooking {
 // the player's own bouts, drawing each bout with the Monday's rules, until the
 // card is full, an offer opens (the pass pauses) or no pair can be made (the
 // card stays incomplete and the day goes on). A full card is put in order.
-// Title bouts are announced in `news`. Leaves eventIndex at 2 and cardRun[2] at 0.
-void bookMondayEvent(World& w, Random& rng, Handover& h, MondayBooking& m, News& news);
+// Title bouts are announced in `news`. Leaves cardRun[2] at 0 and returns the
+// event it books, for eventIndex.
+int bookMondayEvent(World& w, Random& rng, MondayBooking& m, News& news);
 
 // The player's answer to the open offer: accepted, the bout is written with
 // his cut for his boxer and the rest for the other; rejected, it counts as a
 // failed draw and a new opponent (or after the ninth failure a new red boxer)
 // is drawn. Either way the pass goes on at once and may open the next offer.
-void closeFightOffer(World& w, Random& rng, Handover& h, MondayBooking& m, News& news, bool accepted);
+// Returns the event it books, for eventIndex.
+int closeFightOffer(World& w, Random& rng, MondayBooking& m, News& news, bool accepted);
 
 }  // namespace gm

@@ -51,7 +51,7 @@ void shiftEventQueue(World& w) {
   }
 }
 
-void cancelEvent(World& w, Handover& h, News& news) {
+void cancelEvent(World& w, News& news) {
   news.push_back("Last night's boxing event was unfortunately cancelled due to an administrative error by the promoter.");
   for (int b = firstBoutSlot(1); b <= lastBoutSlot(1); ++b) {
     for (int licence : {w.redFighter[b], w.blueFighter[b]}) {
@@ -64,7 +64,6 @@ void cancelEvent(World& w, Handover& h, News& news) {
     }
   }
   shiftEventQueue(w);
-  h.eventCancelled = false;
 }
 
 void recountBoxersOnContract(World& w) {

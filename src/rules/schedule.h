@@ -1,5 +1,4 @@
 #pragma once
-#include "model/handover.h"
 #include "model/world.h"
 #include "rules/news.h"
 
@@ -15,8 +14,8 @@ void shiftEventQueue(World& w);
 
 // Tonight's card has an empty corner: the event is called off, every boxer on
 // it is freed (the bout no longer counts under his contract) and the queue
-// shifts. Clears eventCancelled.
-void cancelEvent(World& w, Handover& h, News& news);
+// shifts. The caller clears eventCancelled: the event it names is gone.
+void cancelEvent(World& w, News& news);
 
 // boxersOnContract: the boxers under a computer manager's contract, that is
 // not free agents, not ended contracts and not the player's own.

@@ -100,19 +100,18 @@ void createFighterContracts(World& w) {
   }
 }
 
-int calculateInitialCards(World& w, Random& rng, Handover& h) {
+FirstCard calculateInitialCards(World& w, Random& rng) {
   constexpr int daysToEvent[totalEvents] = {6, 13, 20, 27, 34};
   for (int e = 1; e <= totalEvents; ++e) w.worldEvent[e] = dateAfterDays(w, daysToEvent[e - 1]);
 
-  h.eventIndex = 1;
-  int booked = 0;
+  FirstCard card;
   for (int b = firstBoutSlot(1); b <= lastBoutSlot(1); ++b) {
-    if (bookComputerBout(w, rng, 1, b, BookingRules::firstCard()).outcome == BoutDraw::Outcome::Booked) ++booked;
+    if (bookComputerBout(w, rng, 1, b, BookingRules::firstCard()).outcome == BoutDraw::Outcome::Booked)
+      ++card.booked;
   }
   orderCardBouts(w, 1);
   w.cardRun[1] = 0;
-  h.eventIndex = 2;
-  return booked;
+  return card;
 }
 
 }  // namespace gm

@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/clock.h"
 #include "engine/random.h"
-#include "model/handover.h"
 #include "model/world.h"
 
 namespace gm {
@@ -35,9 +34,15 @@ struct RookieKind {
 // place r of the ranking table.
 void createRookie(World& w, Random& rng, int l, int r, const RookieKind& kind = {});
 
+// What the first card leaves: the bouts booked (five unless no pair could be
+// found) and the event the booking ends on, for eventIndex.
+struct FirstCard {
+  int booked = 0;
+  int eventIndex = 2;
+};
+
 // Dates the five coming events and books the first card (event slot 1) with
-// boxers who are not the player's, in card order. Returns the bouts booked
-// (five unless no pair could be found).
-int calculateInitialCards(World& w, Random& rng, Handover& h);
+// boxers who are not the player's, in card order.
+FirstCard calculateInitialCards(World& w, Random& rng);
 
 }  // namespace gm

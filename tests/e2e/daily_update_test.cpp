@@ -36,7 +36,7 @@ class DailyUpdate : public ShellTest {
     Random rng = s_->game.random;
     Handover h = s_->game.handover;
     News news;
-    if (w.dayText == "Saturday" && h.eventCancelled) cancelEvent(w, h, news);
+    if (w.dayText == "Saturday" && h.eventCancelled) cancelEvent(w, news);
     advanceCalendarDay(w);
     recountBoxersOnContract(w);
     dailyBoxerPass(w, rng, news);

@@ -357,8 +357,7 @@ TEST_F(AutoPlayWeeks, EveryOfferIsRejectedAndTheGameNeverStops) {
   ASSERT_TRUE(s->game.debugAutoPlay);
   World& w = world();
   generateWorld(w, s->game.random, s->game.clock);
-  Handover h;
-  calculateInitialCards(w, s->game.random, h);
+  calculateInitialCards(w, s->game.random);
   int place = 0;
   for (int r : {40, 48, 56}) {
     Boxer& b = w.boxer[w.rankingSlot[r]];

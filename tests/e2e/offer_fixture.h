@@ -22,8 +22,7 @@ struct OfferScreens : WorldScreens {
 
   void arrangeOffer() {
     World& w = world();
-    Handover h;
-    calculateInitialCards(w, s->game.random, h);
+    calculateInitialCards(w, s->game.random);
     w.dayText = "Monday";
     w.day = 13;
     red = w.rankingSlot[47];

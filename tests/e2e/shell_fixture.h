@@ -52,7 +52,9 @@ class ShellTest : public ::testing::Test {
   void newWorld() {
     Game& g = s_->game;
     generateWorld(g.world, g.random, g.clock);
-    ASSERT_EQ(calculateInitialCards(g.world, g.random, g.handover), 5);
+    const FirstCard card = calculateInitialCards(g.world, g.random);
+    g.handover.eventIndex = card.eventIndex;
+    ASSERT_EQ(card.booked, 5);
   }
 
   void toHub() {

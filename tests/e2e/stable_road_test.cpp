@@ -22,7 +22,9 @@ struct StableRoad : StableScreens {
     a = signRanked(30, 1);
     b = signRanked(33, 2);
     c = signRanked(60, 3);
-    ASSERT_EQ(calculateInitialCards(world(), s->game.random, handover()), 5);
+    const FirstCard card = calculateInitialCards(world(), s->game.random);
+    handover().eventIndex = card.eventIndex;
+    ASSERT_EQ(card.booked, 5);
     show("scripts.game");
   }
   std::string nameOf(int licence) { return world().boxer[licence].FirstName + " " + world().boxer[licence].Surname; }

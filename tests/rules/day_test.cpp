@@ -42,16 +42,15 @@ void dayOfWork(testing::NewGame& g, News& news) {
     if (isCardFull(w, 1, CardTest::Corners)) {
       fightNight(g, news);
     } else {
-      g.handover.eventCancelled = true;
-      cancelEvent(w, g.handover, news);
+      cancelEvent(w, news);
     }
   }
   advanceCalendarDay(w);
   recountBoxersOnContract(w);
   if (w.dayText == "Monday") {
     MondayBooking m;
-    bookMondayEvent(w, g.rng, g.handover, m, news);
-    while (m.offerOpen) closeFightOffer(w, g.rng, g.handover, m, news, false);
+    bookMondayEvent(w, g.rng, m, news);
+    while (m.offerOpen) closeFightOffer(w, g.rng, m, news, false);
   }
   dailyBoxerPass(w, g.rng, news);
 }

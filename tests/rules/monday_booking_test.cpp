@@ -22,11 +22,11 @@ using testing::plainWorld;
 int runMonday(World& w, Random& rng, Handover& h, MondayBooking& m, News& news,
               const std::function<bool(MondayBooking&)>& answer) {
   int offers = 0;
-  bookMondayEvent(w, rng, h, m, news);
+  h.eventIndex = bookMondayEvent(w, rng, m, news);
   while (m.offerOpen) {
     EXPECT_LT(++offers, 10000) << "offers without end";
     if (offers >= 10000) break;
-    closeFightOffer(w, rng, h, m, news, answer(m));
+    h.eventIndex = closeFightOffer(w, rng, m, news, answer(m));
   }
   return offers;
 }
@@ -138,11 +138,10 @@ TEST(MondayBooking, SameSeedBooksTheSameCard) {
     *w = g.world;
   }
   Random ra(5), rb(5);
-  Handover h;
   MondayBooking ma, mb;
   News na, nb;
-  bookMondayEvent(a, ra, h, ma, na);
-  bookMondayEvent(b, rb, h, mb, nb);
+  bookMondayEvent(a, ra, ma, na);
+  bookMondayEvent(b, rb, mb, nb);
   EXPECT_EQ(a, b);
   EXPECT_EQ(na, nb);
 }
@@ -160,7 +159,7 @@ TEST(MondayBooking, AFullEventIsOrderedWithoutADraw) {
   Handover h;
   MondayBooking m;
   News news;
-  bookMondayEvent(w, rng, h, m, news);
+  h.eventIndex = bookMondayEvent(w, rng, m, news);
   EXPECT_TRUE(m.eventBooked);
   EXPECT_EQ(rng.next(), untouched.next()) << "nothing drawn";
   expectCardInOrder(w, 2);
@@ -178,10 +177,9 @@ TEST(MondayBooking, ADrawHittingTheRedBoxerHimselfIsAFailure) {
     onlyFit(w, {1});
     for (int l = 2; l <= 5; ++l) w.boxer[l].PlayerStable = 1;
     Random rng(seed), replay(seed);
-    Handover h;
     MondayBooking m;
     News news;
-    bookMondayEvent(w, rng, h, m, news);
+    bookMondayEvent(w, rng, m, news);
     ASSERT_TRUE(m.offerOpen);
     while (replay.range(1, totalBoxers) != 1) {
     }
@@ -204,16 +202,15 @@ TEST(MondayBooking, TheNinthFailureDropsTheRedBoxerWhoMayComeBackAtOnce) {
     w.boxer[42].PlayerStable = 1;
     w.boxer[40].NextFightOpponent = 7;
     Random rng(seed);
-    Handover h;
     MondayBooking m;
     News news;
-    bookMondayEvent(w, rng, h, m, news);
+    bookMondayEvent(w, rng, m, news);
     if (!m.offerOpen) continue;  // 60 or 61 drawn first
     ASSERT_EQ(m.offer.red, 40);
     // Rejections count until the ninth failure, reached directly here.
     m.offer.failedDraws = opponentDrawsPerRed - 1;
     ASSERT_EQ(m.noOpponentCount(), 9);
-    closeFightOffer(w, rng, h, m, news, false);
+    closeFightOffer(w, rng, m, news, false);
     if (m.offerOpen) {
       EXPECT_EQ(m.offer.red, 40) << "drawn again at once";
       EXPECT_LT(m.noOpponentCount(), 10);
@@ -237,10 +234,9 @@ TEST(MondayBooking, AStaleFlagIsClearedAndTheBoxerBooked) {
   onlyFit(w, {40, 41});
   w.boxer[41].MatchBooked = 1;  // flagged, but in no bout slot
   Random rng(4);
-  Handover h;
   MondayBooking m;
   News news;
-  bookMondayEvent(w, rng, h, m, news);
+  bookMondayEvent(w, rng, m, news);
   EXPECT_TRUE(m.eventBooked);
   EXPECT_EQ(std::set<int>({w.redFighter[10], w.blueFighter[10]}), std::set<int>({40, 41}));
   EXPECT_EQ(w.boxer[41].MatchBooked, 1);
@@ -289,10 +285,9 @@ TEST(MondayBooking, AnAcceptedOfferBooksThePlayersBoxerBlueWithHisCut) {
     startContract(w.boxer[43], ContractTerms{3, 40, 90, "None"});
     w.boxer[43].FightsBooked = 2;
     Random rng(9);
-    Handover h;
     MondayBooking m;
     News news;
-    bookMondayEvent(w, rng, h, m, news);
+    bookMondayEvent(w, rng, m, news);
     ASSERT_TRUE(m.offerOpen);
     EXPECT_FALSE(m.eventBooked);
     EXPECT_EQ(m.tableShare(), 70);
@@ -301,14 +296,14 @@ TEST(MondayBooking, AnAcceptedOfferBooksThePlayersBoxerBlueWithHisCut) {
     EXPECT_EQ(w.matchesBooked[2], 4) << "not counted before the answer";
     // While the offer waits a pass draws nothing.
     Random before = rng;
-    bookMondayEvent(w, rng, h, m, news);
+    bookMondayEvent(w, rng, m, news);
     EXPECT_EQ(rng.next(), before.next());
     EXPECT_TRUE(m.offerOpen);
     EXPECT_FALSE(m.eventBooked);
 
     if (c.cut) m.blueShare = c.cut;
     EXPECT_TRUE(warnFinalContractFight(w.boxer[43], BookingMoment::Before));
-    closeFightOffer(w, rng, h, m, news, true);
+    closeFightOffer(w, rng, m, news, true);
     EXPECT_FALSE(m.offerOpen);
     EXPECT_TRUE(m.eventBooked);
     EXPECT_EQ(w.matchesBooked[2], 5);
@@ -333,10 +328,9 @@ TEST(MondayBooking, ATitleBoutIsAnnouncedAndPromised) {
   w.boxer[3].FirstName = "Ray", w.boxer[3].Surname = "Stone";
   w.worldEvent[2] = {2015, 5, 2};
   Random rng(1);
-  Handover h;
   MondayBooking m;
   News news = {"an earlier line"};
-  bookMondayEvent(w, rng, h, m, news);
+  bookMondayEvent(w, rng, m, news);
   ASSERT_EQ(w.matchesBooked[2], 5);
   ASSERT_EQ(news.size(), 2u);
   EXPECT_EQ(news[1],
@@ -358,10 +352,9 @@ TEST(MondayBooking, MoraleNeverFallsBelowZero) {
     w.boxer[l].EmotionStable = 0;
   }
   Random rng(2);
-  Handover h;
   MondayBooking m;
   News news;
-  bookMondayEvent(w, rng, h, m, news);
+  bookMondayEvent(w, rng, m, news);
   ASSERT_EQ(w.matchesBooked[2], 5);
   EXPECT_EQ(w.boxer[40].EmotionStable, 0);
   EXPECT_EQ(w.boxer[41].EmotionStable, 0);
@@ -387,10 +380,9 @@ TEST(MondayBooking, WithoutAPairTheCardStaysIncompleteAndTheDayGoesOn) {
     ASSERT_TRUE(a < 30 && b < 60 && lone < 8 && last < 85) << seed;
     for (Boxer& x : w.boxer) x.Energy = 59.9;
     for (int r : {a, a + 1, b, b + 1, lone, last}) w.boxer[w.rankingSlot[r]].Energy = 100;
-    Handover h;
     MondayBooking m;
     News news;
-    bookMondayEvent(w, g.rng, h, m, news);
+    bookMondayEvent(w, g.rng, m, news);
     EXPECT_FALSE(m.offerOpen);
     EXPECT_TRUE(m.noPair);
     EXPECT_TRUE(m.eventBooked) << "the day goes on";
@@ -417,8 +409,7 @@ TEST(MondayBooking, WithoutAPairTheCardStaysIncompleteAndTheDayGoesOn) {
     shiftEventQueue(w);
     ASSERT_EQ(w.matchesBooked[1], 2);
     EXPECT_FALSE(isCardFull(w, 1, CardTest::Corners));
-    h.eventCancelled = true;
-    cancelEvent(w, h, news);
+    cancelEvent(w, news);
     for (int l : onCard) EXPECT_EQ(w.boxer[l].MatchBooked, 0) << l;
   }
 }
@@ -428,10 +419,9 @@ TEST(MondayBooking, NobodyFitBooksNothingAndWritesNothing) {
   ASSERT_EQ(g.firstCard(), 5);
   for (Boxer& b : g.world.boxer) b.Energy = 30;
   World w = g.world;
-  Handover h;
   MondayBooking m;
   News news;
-  bookMondayEvent(w, g.rng, h, m, news);
+  bookMondayEvent(w, g.rng, m, news);
   EXPECT_TRUE(m.eventBooked);
   EXPECT_EQ(w.matchesBooked[2], 0);
   World expected = g.world;

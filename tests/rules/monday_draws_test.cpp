@@ -202,7 +202,7 @@ TEST(MondayDraws, EverySeedDrawsAsTheStepsGoOneByOne) {
     News news;
     PlainMonday p(plain, plainRng);
 
-    bookMondayEvent(w, rng, h, m, news);
+    h.eventIndex = bookMondayEvent(w, rng, m, news);
     p.pass();
     // The answers: mostly rejections, so that red boxers are dropped; now and
     // then the opening cut, the largest accepted cut, or a refused one first.
@@ -225,7 +225,7 @@ TEST(MondayDraws, EverySeedDrawsAsTheStepsGoOneByOne) {
         p.blueShare = m.blueShare;
       }
       accepted += accept;
-      closeFightOffer(w, rng, h, m, news, accept);
+      h.eventIndex = closeFightOffer(w, rng, m, news, accept);
       p.answer(accept);
     }
     EXPECT_FALSE(p.offerOpen);

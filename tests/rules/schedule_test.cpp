@@ -129,11 +129,10 @@ TEST(CancelEvent, AnEmptyCornerInEveryPosition) {
     const auto freed = cardBoxers(w);
     const auto boxersBefore = w.boxer;
     News news;
-    cancelEvent(w, g.handover, news);
+    cancelEvent(w, news);
 
     EXPECT_EQ(news, News{cancelledNews});
     expectFreed(w, freed);
-    EXPECT_FALSE(g.handover.eventCancelled);
     EXPECT_EQ(w.worldEvent[1], second) << "the next Saturday is now first";
     EXPECT_EQ(w.worldEvent[5], (EventDate{2015, 5, 23}));
     for (int b = 1; b <= 5; ++b) {
@@ -160,7 +159,7 @@ TEST(CancelEvent, AFinalFightRunsAgainAFreeAgentStaysFreeAndTheCountNeverGoesBel
   freeAgent.ContractExpired = 1, freeAgent.ContractExpiring = 0, freeAgent.FightsBooked = 1;
 
   News news;
-  cancelEvent(w, g.handover, news);
+  cancelEvent(w, news);
 
   EXPECT_EQ(final.ContractExpired, 0);
   EXPECT_EQ(final.ContractExpiring, 0) << "final fight booked becomes contract running";
@@ -179,7 +178,7 @@ TEST(CancelEvent, ACornerHoldingNoLicenceNumberIsReportedAndSkipped) {
   w.blueFighter[4] = 150;
   ::testing::internal::CaptureStderr();
   News news;
-  cancelEvent(w, g.handover, news);
+  cancelEvent(w, news);
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("bout slot 3 holds 0"), std::string::npos) << err;
   EXPECT_NE(err.find("bout slot 4 holds 150"), std::string::npos) << err;

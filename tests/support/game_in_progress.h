@@ -12,7 +12,7 @@ inline void setGameInProgress(Game& g) {
   World& w = g.world;
   generateWorld(w, g.random, g.clock);
   for (int licence : {96, 99}) signToStable(w, licence, standardContractTerms(w.boxer[licence].Age, 96));
-  calculateInitialCards(w, g.random, g.handover);
+  calculateInitialCards(w, g.random);
   g.handover.eventIndex = 1;
 }
 

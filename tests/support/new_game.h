@@ -26,7 +26,11 @@ struct NewGame {
 
   void sign(int licence) { signToStable(world, licence); }
 
-  int firstCard() { return calculateInitialCards(world, rng, handover); }
+  int firstCard() {
+    const FirstCard card = calculateInitialCards(world, rng);
+    handover.eventIndex = card.eventIndex;
+    return card.booked;
+  }
 };
 
 }  // namespace gm::testing

@@ -25,7 +25,10 @@ void DailyUpdateScene::willShow() {
   noOpponentCount = 1;
 
   World& w = game.world;
-  if (w.dayText == "Saturday" && game.handover.eventCancelled) cancelEvent(w, game.handover, news_);
+  if (w.dayText == "Saturday" && game.handover.eventCancelled) {
+    cancelEvent(w, news_);
+    game.handover.eventCancelled = false;
+  }
   advanceCalendarDay(w);
   newsflash_->setDate(w);
   recountBoxersOnContract(w);

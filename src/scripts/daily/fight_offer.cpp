@@ -55,7 +55,7 @@ void MondayOffers::detach() {
 
 bool MondayOffers::book() {
   const bool wasOpen = booking_.offerOpen;
-  bookMondayEvent(game_.world, game_.random, game_.handover, booking_, news_);
+  game_.handover.eventIndex = bookMondayEvent(game_.world, game_.random, booking_, news_);
   forwardNews();
   if (!wasOpen && booking_.offerOpen) openFightOffer();
   return booking_.eventBooked;
@@ -157,7 +157,7 @@ void MondayOffers::hideAll() {
 void MondayOffers::closeFightOffer(bool accepted) {
   if (!booking_.offerOpen) return;
   hideAll();
-  gm::closeFightOffer(game_.world, game_.random, game_.handover, booking_, news_, accepted);
+  game_.handover.eventIndex = gm::closeFightOffer(game_.world, game_.random, booking_, news_, accepted);
   forwardNews();
   if (booking_.offerOpen) openFightOffer();
 }

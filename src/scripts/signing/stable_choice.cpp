@@ -75,7 +75,7 @@ void StableChoiceScene::willShow() {
     // The first card is booked once, however often "Continue" is touched.
     if (continued_) return;
     continued_ = true;
-    calculateInitialCards(game.world, game.random, game.handover);
+    game.handover.eventIndex = calculateInitialCards(game.world, game.random).eventIndex;
     go("scripts.show_inter_ad_start");
   });
 }
