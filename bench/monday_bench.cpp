@@ -3,7 +3,7 @@
 #include "engine/random.h"
 #include "model/world.h"
 #include "rules/booking.h"
-#include "rules/monday_booking.h"
+#include "rules/day.h"
 #include "new_world.h"
 
 namespace {
@@ -40,11 +40,10 @@ World fullSchedule(bool freeStableBoxer) {
 
 // Every offer the booking makes is rejected, as auto-play does.
 void runMonday(World& w, Random& rng) {
-  MondayBooking m;
+  DayOfWork day;
   News news;
-  bookMondayEvent(w, rng, m, news);
-  while (m.offerOpen) closeFightOffer(w, rng, m, news, false);
-  benchmark::DoNotOptimize(m);
+  bookMondayAnswering(w, rng, day, news, {});
+  benchmark::DoNotOptimize(day.monday());
 }
 
 void BM_MondayBookingFullSchedule(benchmark::State& state) {

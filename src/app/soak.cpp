@@ -10,6 +10,7 @@
 #include "model/save_table.h"
 #include "rules/check_world.h"
 #include "rules/dates.h"
+#include "rules/day.h"
 #include "rules/negotiation.h"
 #include "rules/world_gen.h"
 #include "saves/saves.h"
@@ -86,12 +87,15 @@ SoakReport runSoak(const SoakOptions& o) {
   };
   for (int l = 1; l <= totalBoxers; ++l) ids[l] = identity(l);
   bool offerShowing = false;
-  // A Saturday's card as the hub left it: its boxers and their results then.
-  // The night was fought when any of them (not retired since) has more.
+  // A Saturday's card as the hub left it: its boxers and their results then,
+  // and whether it opens a fight night. The night was fought when any of them
+  // (not retired since) has more.
   std::vector<std::pair<int, int>> card;
+  bool fightNight = false;
   auto results = [&](int l) { return w.boxer[l].Wins + w.boxer[l].Losses + w.boxer[l].Draws; };
   auto takeCard = [&] {
     card.clear();
+    fightNight = openDay(w) == DayOpening::FightNight;
     if (w.dayText != "Saturday") return;
     for (int s = firstBoutSlot(1); s <= lastBoutSlot(1); ++s)
       for (int l : {w.redFighter[s], w.blueFighter[s]})
@@ -140,7 +144,7 @@ SoakReport runSoak(const SoakOptions& o) {
       for (auto& [boxer, before] : card) fought = fought || (boxer == l && results(l) > before);
     }
     if (wasSaturday) ++(fought ? rep.nights : rep.cancelled);
-    if (wasSaturday && !fought && card.size() == 2 * boutsPerEvent) fault("Saturday's full card was not fought");
+    if (wasSaturday && !fought && fightNight) fault("Saturday's full card was not fought");
     wasSaturday = w.dayText == "Saturday";
     takeCard();
     if (w.rankingSlot[1] != champion) {

@@ -7,8 +7,7 @@
 #include "../support/layout.h"
 #include "../support/new_game.h"
 #include "../support/display_shapes.h"
-#include "rules/calendar.h"
-#include "rules/daily_pass.h"
+#include "rules/day.h"
 #include "rules/schedule.h"
 #include "scripts/daily/daily_update.h"
 #include "shell_fixture.h"
@@ -34,12 +33,10 @@ class DailyUpdate : public ShellTest {
   News expectedDay() {
     World w = s_->game.world;
     Random rng = s_->game.random;
-    Handover h = s_->game.handover;
     News news;
-    if (w.dayText == "Saturday" && h.eventCancelled) cancelEvent(w, news);
-    advanceCalendarDay(w);
-    recountBoxersOnContract(w);
-    dailyBoxerPass(w, rng, news);
+    DayOfWork day;
+    day.begin(w, s_->game.handover.eventCancelled, news);
+    day.step(w, rng, news);
     return news;
   }
 

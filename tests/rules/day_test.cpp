@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "../support/new_game.h"
 #include "model/save_table.h"
 #include "rules/bookkeeping.h"
@@ -10,6 +14,7 @@
 #include "rules/monday_booking.h"
 #include "rules/night.h"
 #include "rules/daily_pass.h"
+#include "rules/day.h"
 #include "rules/schedule.h"
 
 namespace gm {
@@ -128,6 +133,170 @@ TEST(DaysOfWork, FourHundredDaysWithTheirNightsKeepEveryRuleAndSaveAsThemselves)
   const auto loaded = worldFromSaveTable(saveTable(g.world), &why);
   ASSERT_TRUE(loaded.has_value()) << why;
   EXPECT_EQ(*loaded, g.world);
+}
+
+// Tonight's card decides a Saturday alone: both corners of bouts 1 to 5 make a
+// fight night, whatever the count says and whatever the later events hold.
+TEST(OpenDay, OnlyASaturdaysOwnCardDecides) {
+  struct Case {
+    const char* name;
+    const char* day;
+    std::function<void(World&)> change;
+    DayOpening opening;
+  };
+  std::vector<Case> cases;
+  for (const char* d : {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday"}) {
+    cases.push_back({"a weekday", d, {}, DayOpening::Work});
+    cases.push_back({"a weekday with an empty corner", d, [](World& w) { w.blueFighter[3] = noBoxer; },
+                     DayOpening::Work});
+  }
+  cases.push_back({"a Sunday with an empty corner", "Sunday", [](World& w) { w.redFighter[1] = noBoxer; },
+                   DayOpening::Work});
+  cases.push_back({"a full card", "Saturday", {}, DayOpening::FightNight});
+  for (int slot = 1; slot <= 5; ++slot) {
+    cases.push_back({"an empty red corner", "Saturday", [slot](World& w) { w.redFighter[slot] = noBoxer; },
+                     DayOpening::CallOff});
+    cases.push_back({"an empty blue corner", "Saturday", [slot](World& w) { w.blueFighter[slot] = noBoxer; },
+                     DayOpening::CallOff});
+  }
+  cases.push_back({"empty corners in later events only", "Saturday",
+                   [](World& w) {
+                     for (int slot = 6; slot <= totalBoutSlots; ++slot) w.redFighter[slot] = w.blueFighter[slot] = noBoxer;
+                   },
+                   DayOpening::FightNight});
+  cases.push_back({"a count of 0 with every corner filled", "Saturday", [](World& w) { w.matchesBooked[1] = 0; },
+                   DayOpening::FightNight});
+
+  testing::NewGame g(41);
+  ASSERT_EQ(g.firstCard(), 5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " on a " + c.day);
+    World w = g.world;
+    w.dayText = c.day;
+    if (c.change) c.change(w);
+    EXPECT_EQ(openDay(w), c.opening);
+  }
+}
+
+// Before anything shows: the event named by the flag is called off on a
+// Saturday only, then the date moves on and the contracts are recounted.
+TEST(DayOfWork, BeginCallsOffOnlyASaturdaysEventAndMovesTheDateOn) {
+  struct Case {
+    const char* day;
+    bool cancelled;
+    bool cancelledAfter;
+    bool calledOff;
+  };
+  const Case cases[] = {
+      {"Saturday", true, false, true},   {"Saturday", false, false, false}, {"Sunday", true, true, false},
+      {"Monday", true, true, false},     {"Tuesday", false, false, false},  {"Friday", true, true, false},
+  };
+  const char* cancelled =
+      "Last night's boxing event was unfortunately cancelled due to an administrative error by the promoter.";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.day) + (c.cancelled ? ", called off" : ""));
+    testing::NewGame g(41);
+    ASSERT_EQ(g.firstCard(), 5);
+    World& w = g.world;
+    w.year = w.worldEvent[1].Year, w.month = w.worldEvent[1].Month, w.day = w.worldEvent[1].Day;
+    w.dayText = c.day;
+    w.boxersOnContract = 0;
+    const World before = w;
+    World stepped = before;
+    advanceCalendarDay(stepped);
+
+    News news;
+    DayOfWork day;
+    EXPECT_EQ(day.begin(w, c.cancelled, news), c.cancelledAfter);
+    EXPECT_EQ(w.dayText, stepped.dayText);
+    EXPECT_EQ(w.day, stepped.day);
+    const int counted = w.boxersOnContract;
+    recountBoxersOnContract(w);
+    EXPECT_EQ(counted, w.boxersOnContract);
+    EXPECT_GT(counted, 0);
+    if (c.calledOff) {
+      EXPECT_EQ(news, News{cancelled});
+      EXPECT_EQ(w.worldEvent[1], before.worldEvent[2]) << "the queue moved on";
+      EXPECT_EQ(w.matchesBooked[5], 0);
+    } else {
+      EXPECT_TRUE(news.empty());
+      EXPECT_EQ(w.worldEvent, before.worldEvent);
+      EXPECT_EQ(w.redFighter, before.redFighter);
+    }
+    EXPECT_FALSE(day.done());
+    EXPECT_FALSE(day.booked());
+  }
+}
+
+// Every day but a Monday does the rest at once; a Monday's pass waits until
+// its booking is done, and then runs once.
+TEST(DayOfWork, ThePassRunsOnceAndOnAMondayOnlyAfterTheBooking) {
+  for (const char* eve : {"Sunday", "Tuesday", "Friday", "Saturday"}) {
+    SCOPED_TRACE(eve);
+    testing::NewGame g(41);
+    ASSERT_EQ(g.firstCard(), 5);
+    World& w = g.world;
+    w.dayText = eve;
+    Boxer& tired = w.boxer[w.rankingSlot[30]];
+    tired.Energy = 40;
+    News news;
+    DayOfWork day;
+    day.begin(w, false, news);
+    int books = 0;
+    std::vector<bool> answers = {false, false, true};
+    auto book = [&] { return answers[books++]; };
+    const bool monday = w.dayText == "Monday";
+    const int doneFrame = monday ? 3 : 1;
+    for (int frame = 1; frame <= 5; ++frame) {
+      SCOPED_TRACE(frame);
+      const bool done = day.step(w, g.rng, news, book);
+      EXPECT_EQ(done, frame >= doneFrame);
+      EXPECT_EQ(day.done(), frame >= doneFrame);
+      EXPECT_EQ(day.booked(), frame >= doneFrame);
+      EXPECT_EQ(books, monday ? std::min(frame, 3) : 0) << "the booking is asked only while it has work left";
+      if (frame == doneFrame) {
+        EXPECT_GT(tired.Energy, 40) << "the pass has run";
+        tired.Energy = 40;  // so that a second pass would show
+      } else {
+        EXPECT_DOUBLE_EQ(tired.Energy, 40) << (frame < doneFrame ? "no pass while the booking waits" : "one pass");
+      }
+    }
+  }
+}
+
+// A Monday's own booking: while an offer waits, every further pass books
+// nothing and the boxer pass holds; the answer goes on with the booking.
+TEST(DayOfWork, AnOpenOfferHoldsTheDayUntilItIsAnswered) {
+  int offered = 0;
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    testing::NewGame g(seed);
+    ASSERT_EQ(g.firstCard(), 5);
+    for (int r : {40, 48, 56}) g.sign(g.world.rankingSlot[r]);
+    World& w = g.world;
+    ASSERT_EQ(w.dayText, "Sunday");
+    Boxer& tired = w.boxer[w.rankingSlot[30]];
+    tired.Energy = 40;
+    News news;
+    DayOfWork day;
+    day.begin(w, false, news);
+    ASSERT_EQ(w.dayText, "Monday");
+    if (day.step(w, g.rng, news)) continue;
+    ++offered;
+    ASSERT_TRUE(day.monday().offerOpen);
+    const World waiting = w;
+    const Random rng = g.rng;
+    EXPECT_FALSE(day.step(w, g.rng, news));
+    EXPECT_TRUE(w == waiting) << "nothing booked while the offer waits";
+    EXPECT_EQ(g.rng.next(), Random(rng).next()) << "nothing drawn";
+    EXPECT_DOUBLE_EQ(tired.Energy, 40);
+    while (day.monday().offerOpen) EXPECT_EQ(day.answerOffer(w, g.rng, news, false), 2);
+    EXPECT_FALSE(day.done()) << "the pass follows on the next pass";
+    EXPECT_TRUE(day.step(w, g.rng, news));
+    EXPECT_GT(tired.Energy, 40);
+    EXPECT_TRUE(day.monday().eventBooked);
+  }
+  EXPECT_GT(offered, 0);
 }
 
 }  // namespace

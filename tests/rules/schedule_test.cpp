@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/day.h"
 #include "rules/schedule.h"
 #include "../support/new_game.h"
 
@@ -129,10 +130,13 @@ TEST(CancelEvent, AnEmptyCornerInEveryPosition) {
     const auto freed = cardBoxers(w);
     const auto boxersBefore = w.boxer;
     News news;
-    cancelEvent(w, news);
+    // Called off as the daily update calls it, which clears the flag; the
+    // date step and the recount that follow touch neither boxers nor events.
+    g.handover.eventCancelled = DayOfWork().begin(w, g.handover.eventCancelled, news);
 
     EXPECT_EQ(news, News{cancelledNews});
     expectFreed(w, freed);
+    EXPECT_FALSE(g.handover.eventCancelled);
     EXPECT_EQ(w.worldEvent[1], second) << "the next Saturday is now first";
     EXPECT_EQ(w.worldEvent[5], (EventDate{2015, 5, 23}));
     for (int b = 1; b <= 5; ++b) {

@@ -1,9 +1,6 @@
 #include "scripts/daily/daily_update.h"
 
 #include "engine/engine.h"
-#include "rules/calendar.h"
-#include "rules/daily_pass.h"
-#include "rules/schedule.h"
 
 namespace gm {
 
@@ -24,14 +21,9 @@ void DailyUpdateScene::willShow() {
   offerOpen = false;
   noOpponentCount = 1;
 
-  World& w = game.world;
-  if (w.dayText == "Saturday" && game.handover.eventCancelled) {
-    cancelEvent(w, news_);
-    game.handover.eventCancelled = false;
-  }
-  advanceCalendarDay(w);
-  newsflash_->setDate(w);
-  recountBoxersOnContract(w);
+  // The fixed part of the day, before the first frame.
+  game.handover.eventCancelled = day_.begin(game.world, game.handover.eventCancelled, news_);
+  newsflash_->setDate(game.world);
   showNews();
 
   // The tap back to the hub, once the day's work is done; earlier taps are
@@ -50,18 +42,13 @@ void DailyUpdateScene::didHide() {
 }
 
 void DailyUpdateScene::driveDay() {
-  World& w = game.world;
   if (!dayDone) {
-    if (w.dayText == "Monday" && !eventBooked) {
+    dayDone = day_.step(game.world, game.random, news_, [this] {
       bookMonday();
-    } else if (w.dayText != "Monday") {
-      eventBooked = true;
-    }
-    if (eventBooked) {
-      dailyBoxerPass(w, game.random, news_);
-      showNews();
-      dayDone = true;
-    }
+      return eventBooked;
+    });
+    eventBooked = day_.booked();
+    if (dayDone) showNews();
   }
   if (dayDone && game.debugAutoPlay) {
     cancel(driver_);

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "rules/day.h"
 #include "rules/news.h"
 #include "scripts/daily/fight_offer.h"
 #include "scripts/game_scene.h"
@@ -37,9 +38,10 @@ class DailyUpdateScene : public GameScene {
 
   std::optional<NewsflashPanel> newsflash_;
   News news_;
+  DayOfWork day_;
   // The Monday's booking with its offers to the player; offerOpen and
   // noOpponentCount follow its state after every pass.
-  MondayOffers offers_{*this, game};
+  MondayOffers offers_{*this, game, day_};
 
  private:
   TimerId driver_ = 0;

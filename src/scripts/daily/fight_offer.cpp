@@ -31,7 +31,7 @@ void MondayOffers::attach() {
   onButtons(panel_.buttons, [this](int index) {
     if (!booking_.offerOpen) return;
     if (index == compareButton) showCompare();
-    else if (index == rejectButton) closeFightOffer(false);
+    else if (index == rejectButton) answerOffer(false);
     else if (index == acceptButton) judgeProposedCut();
   });
   onButton(compare_.back, [this](int) {
@@ -41,7 +41,7 @@ void MondayOffers::attach() {
   manager_.background->onTouch = onTapBegan([this] { tapManagerDialogue(); });
   notice_.background->onTouch = onTapBegan([this] {
     noticeLayer_->visible = false;
-    closeFightOffer(true);
+    answerOffer(true);
   });
 }
 
@@ -55,7 +55,7 @@ void MondayOffers::detach() {
 
 bool MondayOffers::book() {
   const bool wasOpen = booking_.offerOpen;
-  game_.handover.eventIndex = bookMondayEvent(game_.world, game_.random, booking_, news_);
+  game_.handover.eventIndex = day_.bookMonday(game_.world, game_.random, news_);
   forwardNews();
   if (!wasOpen && booking_.offerOpen) openFightOffer();
   return booking_.eventBooked;
@@ -108,14 +108,14 @@ void MondayOffers::showFightOfferPanel() {
   panelShowing_ = showing;
   if (game_.debugAutoPlay) {
     scene_.after(autoPlayMs, [this, showing] {
-      if (panelShowing_ == showing && booking_.offerOpen) closeFightOffer(false);
+      if (panelShowing_ == showing && booking_.offerOpen) answerOffer(false);
     });
   }
 }
 
 void MondayOffers::stepCut(int step) {
   if (!booking_.offerOpen || !panel_.shown()) return;
-  booking_.blueShare = gm::stepCut(booking_.blueShare, step);
+  day_.proposeCut(gm::stepCut(booking_.blueShare, step));
   showFightOfferPanel();
 }
 
@@ -142,7 +142,7 @@ void MondayOffers::warnFinalContractFight() {
     noticeLayer_->visible = true;
     return;
   }
-  closeFightOffer(true);
+  answerOffer(true);
 }
 
 void MondayOffers::hideAll() {
@@ -154,10 +154,10 @@ void MondayOffers::hideAll() {
   openingShowing_ = 0;
 }
 
-void MondayOffers::closeFightOffer(bool accepted) {
+void MondayOffers::answerOffer(bool accepted) {
   if (!booking_.offerOpen) return;
   hideAll();
-  game_.handover.eventIndex = gm::closeFightOffer(game_.world, game_.random, booking_, news_, accepted);
+  game_.handover.eventIndex = day_.answerOffer(game_.world, game_.random, news_, accepted);
   forwardNews();
   if (booking_.offerOpen) openFightOffer();
 }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/scene.h"
+#include "rules/day.h"
 #include "scripts/game/game.h"
-#include "rules/monday_booking.h"
 #include "ui/compare_panel.h"
 #include "ui/dialogue.h"
 #include "ui/fight_offer_panel.h"
@@ -15,10 +15,12 @@ namespace gm {
 // makes to the player: the other manager's dialogue, the fight-offer panel,
 // the compare panel over it and the assistant's final-fight notice, each a
 // full-screen layer that takes every touch while it shows. The player's answer
-// resumes the booking within the touch that gave it.
+// resumes the booking within the touch that gave it. The booking itself is
+// the day's, which the daily update holds.
 class MondayOffers {
  public:
-  MondayOffers(Scene& scene, Game& game) : scene_(scene), game_(game) {}
+  MondayOffers(Scene& scene, Game& game, DayOfWork& day)
+      : scene_(scene), game_(game), day_(day), booking_(day.monday()) {}
 
   // Builds every layer hidden, above what `parent` already holds.
   void build(Group& parent, const Rect& visible);
@@ -46,12 +48,13 @@ class MondayOffers {
   void showCompare();
   void judgeProposedCut();
   void warnFinalContractFight();
-  void closeFightOffer(bool accepted);
+  void answerOffer(bool accepted);
   void hideAll();
 
   Scene& scene_;
   Game& game_;
-  MondayBooking booking_;
+  DayOfWork& day_;
+  const MondayBooking& booking_;  // the day's, as it stands
   News news_;
 
   FightOfferPanel panel_;

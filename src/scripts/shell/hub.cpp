@@ -1,7 +1,7 @@
 #include "scripts/shell/hub.h"
 
 #include "engine/engine.h"
-#include "rules/booking.h"
+#include "rules/day.h"
 #include "saves/saves.h"
 #include "ui/date_line.h"
 
@@ -64,20 +64,19 @@ void HubScene::advanceGame() {
   World& w = game.world;
   // The automatic slot holds the world as it stood on the hub: before the
   // night or the cancellation on a Saturday, before the update on a Sunday.
-  if (w.dayText == "Saturday") {
-    autoSaveGame(w, game.clock, game.store);
-    if (isCardFull(w, 1, CardTest::Corners)) {
+  if (w.dayText == "Saturday" || w.dayText == "Sunday") autoSaveGame(w, game.clock, game.store);
+  switch (openDay(w)) {
+    case DayOpening::FightNight:
       game.handover.eventCancelled = false;
       go("scripts.pre_event_card");
-    } else {
+      break;
+    case DayOpening::CallOff:
       game.handover.eventCancelled = true;
       go("scripts.daily_update");
-    }
-  } else if (w.dayText == "Sunday") {
-    autoSaveGame(w, game.clock, game.store);
-    go("scripts.daily_update");
-  } else {
-    go("scripts.daily_update");
+      break;
+    case DayOpening::Work:  // the flag is left as it stands
+      go("scripts.daily_update");
+      break;
   }
 }
 
