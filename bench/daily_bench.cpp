@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
 #include "engine/random.h"
 #include "model/world.h"
 #include "rules/booking.h"
-#include "rules/calendar.h"
 #include "rules/contracts.h"
-#include "rules/daily_pass.h"
+#include "rules/day.h"
+#include "rules/night.h"
 #include "rules/schedule.h"
 #include "new_world.h"
 
@@ -30,11 +32,9 @@ World fullSchedule() {
   return w;
 }
 
-// The whole day's work of a weekday: the date step, the recount and the pass
-// over the 100 boxers.
-void BM_DayOfWorkFullSchedule(benchmark::State& state) {
-  const World base = fullSchedule();
-  Random rng(21);
+// The same day played again and again from `base`, with its news lines counted.
+void playDays(benchmark::State& state, const World& base, uint64_t seed) {
+  Random rng(seed);
   World w;
   long items = 0;
   for (auto _ : state) {
@@ -42,14 +42,16 @@ void BM_DayOfWorkFullSchedule(benchmark::State& state) {
     w = base;
     News news;
     state.ResumeTiming();
-    advanceCalendarDay(w);
-    recountBoxersOnContract(w);
-    dailyBoxerPass(w, rng, news);
+    playDay(w, rng, news, {});
     benchmark::DoNotOptimize(news.data());
     items += static_cast<long>(news.size());
   }
   state.counters["news"] = benchmark::Counter(static_cast<double>(items), benchmark::Counter::kAvgIterations);
 }
+
+// The whole day's work of a weekday: the date step, the recount and the pass
+// over the 100 boxers.
+void BM_DayOfWorkFullSchedule(benchmark::State& state) { playDays(state, fullSchedule(), 21); }
 BENCHMARK(BM_DayOfWorkFullSchedule)->Unit(benchmark::kMicrosecond);
 
 // A Saturday whose card has an empty corner: the event is called off, its
@@ -60,27 +62,15 @@ void BM_DayThatCancelsAndShifts(benchmark::State& state) {
   base.dayText = "Saturday";
   clearNextFight(base.boxer[base.blueFighter[5]]);
   base.blueFighter[5] = noBoxer;
-  Random rng(23);
-  World w;
-  for (auto _ : state) {
-    state.PauseTiming();
-    w = base;
-    News news;
-    state.ResumeTiming();
-    cancelEvent(w, news);
-    advanceCalendarDay(w);
-    recountBoxersOnContract(w);
-    dailyBoxerPass(w, rng, news);
-    benchmark::DoNotOptimize(news.data());
-  }
+  playDays(state, base, 23);
 }
 BENCHMARK(BM_DayThatCancelsAndShifts)->Unit(benchmark::kMicrosecond);
 
-// The shift alone, as the card driver runs it after the fifth bout.
+// The close of a night alone: the shift of the schedule after the fifth bout.
 void BM_ShiftEventQueue(benchmark::State& state) {
   World w = fullSchedule();
   for (auto _ : state) {
-    shiftEventQueue(w);
+    closeNight(w);
     benchmark::DoNotOptimize(w.worldEvent);
   }
 }

@@ -53,6 +53,20 @@ bool DayOfWork::step(World& w, Random& rng, News& news, const std::function<bool
   return done_;
 }
 
+DayOpening playDay(World& w, Random& rng, News& news, const DayPlay& play) {
+  const DayOpening opening = openDay(w);
+  bool eventCancelled = opening == DayOpening::CallOff;
+  // A card the night refuses before its first bout is called off, as the card
+  // driver hands it to the daily update.
+  if (opening == DayOpening::FightNight && runNight(w, play.fight, news).end == NightStep::Cancel)
+    eventCancelled = true;
+  DayOfWork day;
+  day.begin(w, eventCancelled, news);
+  while (!day.step(w, rng, news) && day.monday().offerOpen)
+    day.answerOffer(w, rng, news, play.answer && play.answer(w, day.monday()));
+  return opening;
+}
+
 int bookMondayAnswering(World& w, Random& rng, DayOfWork& d, News& news, const OfferAnswer& answer) {
   int e = d.bookMonday(w, rng, news);
   while (d.monday().offerOpen) e = d.answerOffer(w, rng, news, answer && answer(w, d.monday()));

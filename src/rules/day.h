@@ -5,6 +5,7 @@
 #include "model/world.h"
 #include "rules/monday_booking.h"
 #include "rules/news.h"
+#include "rules/night.h"
 
 namespace gm {
 
@@ -60,5 +61,17 @@ using OfferAnswer = std::function<bool(const World& w, const MondayBooking& m)>;
 // `answer` (declined when it is empty, as auto-play does). Returns the event
 // it books, for eventIndex.
 int bookMondayAnswering(World& w, Random& rng, DayOfWork& d, News& news, const OfferAnswer& answer);
+
+// The hub's advance and the day it opens at once, where no one taps (tests,
+// benchmarks): on a fight night the night through runNight with `fight`, on
+// a Saturday called off (or a night that cannot start) the call-off; then the
+// day's work pass by pass, each offer answered by `answer` (declined when it
+// is empty) before the next pass, as a tap answers it between two frames.
+// Returns the opening; the hand-over values are left to the caller.
+struct DayPlay {
+  BoutFight fight;
+  OfferAnswer answer;
+};
+DayOpening playDay(World& w, Random& rng, News& news, const DayPlay& play);
 
 }  // namespace gm

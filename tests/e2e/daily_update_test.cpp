@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "../support/layout.h"
+#include "fight/bout.h"
 #include "../support/new_game.h"
 #include "../support/display_shapes.h"
 #include "rules/day.h"
+#include "rules/night.h"
 #include "rules/schedule.h"
 #include "scripts/daily/daily_update.h"
 #include "shell_fixture.h"
@@ -152,7 +154,7 @@ TEST_F(DailyUpdate, TheEndOfAFightNightTurnsSaturdayIntoSunday) {
   Session& s = begin();
   World& w = world();
   w.year = 2015, w.month = 4, w.day = 18, w.dayText = "Saturday";
-  shiftEventQueue(w);  // as the card driver does after the fifth bout
+  closeNight(w);  // as the card driver does after the fifth bout
   const World before = w;
   s.game.handover.eventCancelled = false;
   ASSERT_TRUE(s.go("scripts.daily_update"));
@@ -260,6 +262,76 @@ TEST_F(DailyUpdate, TheNewsIsReadableOnEveryDisplayShape) {
     ASSERT_GE(newsShown().size(), 5u);
     for (auto& f : layoutFaults(s.engine)) ADD_FAILURE() << f;
   }
+}
+
+// Ten days played by auto-play through the hub, the night's scenes and the
+// daily update with its offers leave the world, the day's news and the
+// generator as playDay leaves them on copies: a fight night, a Monday whose
+// offers are declined and a Saturday called off.
+TEST_F(DailyUpdate, TenAutoPlayedDaysThroughTheScenesAreTheDaysOfPlayDay) {
+  Session& s = start(true, false);
+  NewGame g(518);
+  ASSERT_EQ(g.firstCard(), 5);
+  for (int r : {60, 70, 80})
+    if (g.world.boxer[g.world.rankingSlot[r]].MatchBooked == 0) g.sign(g.world.rankingSlot[r]);
+  // From Thursday 16.4: the first card's night on Saturday 18.4, the Monday
+  // booking on the 20th, and Saturday 25.4, whose card no Monday booked.
+  g.world.day = 16, g.world.dayText = "Thursday";
+  s.game.world = g.world;
+
+  // The rules' days on copies, each bout fought as the fight scene fights it.
+  World played = world();
+  Random rng = s.game.random;
+  const BoutFight fight = [&](Boxer& red, Boxer& blue, const BoutSnapshot& snap) {
+    rng.reseed(s.game.clock);
+    BoutOptions o;
+    o.watchFight = false;
+    o.commentarySpeed = played.commentarySpeed;
+    o.redFirstName = snap.redFirstName, o.redSurname = snap.redSurname;
+    o.blueFirstName = snap.blueFirstName, o.blueSurname = snap.blueSurname;
+    o.day = played.day, o.month = played.month, o.year = played.year;
+    Bout bout(red, blue, rng, o);
+    while (!bout.over()) bout.frame();
+    return bout.result();
+  };
+  int offers = 0;
+  const OfferAnswer decline = [&](const World&, const MondayBooking&) {
+    ++offers;
+    return false;
+  };
+  std::vector<DayOpening> openings;
+  std::vector<News> news;
+  std::vector<World> worlds;
+  for (int d = 0; d < 10; ++d) {
+    news.emplace_back();
+    openings.push_back(playDay(played, rng, news.back(), {fight, decline}));
+    worlds.push_back(played);
+  }
+  ASSERT_EQ(openings[2], DayOpening::FightNight);
+  ASSERT_EQ(openings[9], DayOpening::CallOff);
+  ASSERT_EQ(worlds[3].dayText, "Monday");
+  ASSERT_GT(offers, 0) << "the Monday made an offer";
+
+  toHub();
+  for (int d = 0; d < 10; ++d) {
+    SCOPED_TRACE(worlds[d].dayText + " " + std::to_string(worlds[d].day));
+    const int from = world().day;
+    std::vector<std::string> shown;
+    for (int t = 0; t < 5000 && !(s.scene() == "scripts.game" && world().day != from); ++t) {
+      s.wait(100);
+      if (s.scene() == "scripts.daily_update") shown = newsShown();
+    }
+    ASSERT_EQ(s.scene(), "scripts.game");
+    ASSERT_TRUE(world() == worlds[d]);
+    // The night's news went to its own screens: the panel holds the day's.
+    if (openings[d] == DayOpening::FightNight) {
+      ASSERT_LE(shown.size(), news[d].size());
+      EXPECT_EQ(shown, std::vector<std::string>(news[d].end() - static_cast<long>(shown.size()), news[d].end()));
+    } else {
+      EXPECT_EQ(shown, lastNine(news[d]));
+    }
+  }
+  EXPECT_EQ(s.game.random.next(), rng.next()) << "the same draws, no more and no fewer";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "rules/booking.h"
 #include "rules/boxer_text.h"
 #include "rules/dates.h"
+#include "rules/night.h"
 #include "rules/schedule.h"
 #include "rules/stable_booking.h"
 #include "rules/world_gen.h"
@@ -121,7 +122,7 @@ TEST_F(StableRoad, ABoutWithAnotherManagersBoxerBookedSeenAndFought) {
   orderCardBouts(world(), 2);
   for (int slot = 1; slot <= 5; ++slot)
     for (int l : {world().redFighter[slot], world().blueFighter[slot]}) clearNextFight(world().boxer[l]);
-  shiftEventQueue(world());
+  closeNight(world());
   const EventDate& sat = world().worldEvent[1];
   world().year = sat.Year, world().month = sat.Month, world().day = sat.Day, world().dayText = "Saturday";
 

@@ -6,14 +6,8 @@
 
 #include "../support/new_game.h"
 #include "model/save_table.h"
-#include "rules/bookkeeping.h"
-#include "rules/booking.h"
-#include "rules/bout_history.h"
 #include "rules/calendar.h"
 #include "rules/check_world.h"
-#include "rules/monday_booking.h"
-#include "rules/night.h"
-#include "rules/daily_pass.h"
 #include "rules/day.h"
 #include "rules/schedule.h"
 
@@ -34,31 +28,10 @@ BoutFight seededResult(Random& rng) {
   };
 }
 
-// Tonight's five bouts with seeded outcomes, as the game's night runs them.
-void fightNight(testing::NewGame& g, News& news) { runNight(g.world, seededResult(g.rng), news); }
-
-// The day's work in its fixed order, as the hub and the daily update run it:
-// a Saturday's night or the cancellation of its incomplete card, the date
-// step, the recount, on Mondays the booking (every offer to the player
-// declined, as auto-play does) and the pass.
-void dayOfWork(testing::NewGame& g, News& news) {
-  World& w = g.world;
-  if (w.dayText == "Saturday") {
-    if (isCardFull(w, 1, CardTest::Corners)) {
-      fightNight(g, news);
-    } else {
-      cancelEvent(w, news);
-    }
-  }
-  advanceCalendarDay(w);
-  recountBoxersOnContract(w);
-  if (w.dayText == "Monday") {
-    MondayBooking m;
-    bookMondayEvent(w, g.rng, m, news);
-    while (m.offerOpen) closeFightOffer(w, g.rng, m, news, false);
-  }
-  dailyBoxerPass(w, g.rng, news);
-}
+// A day as the hub and the daily update run it: a Saturday's night (seeded
+// outcomes) or the call-off of its incomplete card, then the day's work, every
+// offer to the player declined, as auto-play does.
+DayOpening dayOfWork(testing::NewGame& g, News& news) { return playDay(g.world, g.rng, news, {seededResult(g.rng), {}}); }
 
 void expectInRange(const World& w, int day) {
   SCOPED_TRACE(day);
@@ -104,8 +77,7 @@ TEST(DaysOfWork, FourHundredDaysWithTheirNightsKeepEveryRuleAndSaveAsThemselves)
   for (int day = 1; day <= 400; ++day) {
     News news;
     const int counted = g.world.boxersOnContract;
-    nights += g.world.dayText == "Saturday" && isCardFull(g.world, 1, CardTest::Corners);
-    dayOfWork(g, news);
+    nights += dayOfWork(g, news) == DayOpening::FightNight;
     for (const std::string& item : news) {
       signings += item.find("signed a contract with a new manager") != std::string::npos;
       birthdays += item.find("celebrates his birthday") != std::string::npos;

@@ -8,6 +8,7 @@
 #include "rules/purse_cut.h"
 #include "rules/contracts.h"
 #include "rules/monday_booking.h"
+#include "rules/night.h"
 #include "rules/schedule.h"
 #include "../support/booking_world.h"
 #include "../support/new_game.h"
@@ -406,7 +407,7 @@ TEST(MondayBooking, WithoutAPairTheCardStaysIncompleteAndTheDayGoesOn) {
     // This Saturday's night moves the queue on; on the next Saturday the
     // incomplete card has an empty corner and is called off.
     const std::set<int> onCard = {w.redFighter[6], w.blueFighter[6], w.redFighter[7], w.blueFighter[7]};
-    shiftEventQueue(w);
+    closeNight(w);
     ASSERT_EQ(w.matchesBooked[1], 2);
     EXPECT_FALSE(isCardFull(w, 1, CardTest::Corners));
     cancelEvent(w, news);
