@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "../support/layout.h"
-#include "fight/bout.h"
 #include "../support/new_game.h"
+#include "../support/unseen_fight.h"
 #include "../support/display_shapes.h"
 #include "rules/day.h"
 #include "rules/night.h"
@@ -282,18 +282,7 @@ TEST_F(DailyUpdate, TenAutoPlayedDaysThroughTheScenesAreTheDaysOfPlayDay) {
   // The rules' days on copies, each bout fought as the fight scene fights it.
   World played = world();
   Random rng = s.game.random;
-  const BoutFight fight = [&](Boxer& red, Boxer& blue, const BoutSnapshot& snap) {
-    rng.reseed(s.game.clock);
-    BoutOptions o;
-    o.watchFight = false;
-    o.commentarySpeed = played.commentarySpeed;
-    o.redFirstName = snap.redFirstName, o.redSurname = snap.redSurname;
-    o.blueFirstName = snap.blueFirstName, o.blueSurname = snap.blueSurname;
-    o.day = played.day, o.month = played.month, o.year = played.year;
-    Bout bout(red, blue, rng, o);
-    while (!bout.over()) bout.frame();
-    return bout.result();
-  };
+  const BoutFight fight = unseenFight(rng, s.game.clock, played);
   int offers = 0;
   const OfferAnswer decline = [&](const World&, const MondayBooking&) {
     ++offers;

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/random.h"
-#include "fight/bout.h"
 #include "rules/calendar.h"
 #include "rules/check_world.h"
 #include "rules/night.h"
+#include "../support/unseen_fight.h"
 #include "night_fixture.h"
 
 namespace gm::testing {
@@ -113,18 +113,10 @@ TEST_F(WholeNight, AnUnseenNightThroughTheScenesIsTheNightOfTheRules) {
   Random rng = s_->game.random;
   News news;
   std::vector<BoutResult> results;
+  const BoutFight unseen = unseenFight(rng, s_->game.clock, night);
   const BoutFight fight = [&](Boxer& red, Boxer& blue, const BoutSnapshot& s) {
-    rng.reseed(s_->game.clock);
-    BoutOptions o;
-    o.watchFight = false;
-    o.commentarySpeed = night.commentarySpeed;
-    o.redFirstName = s.redFirstName, o.redSurname = s.redSurname;
-    o.blueFirstName = s.blueFirstName, o.blueSurname = s.blueSurname;
-    o.day = night.day, o.month = night.month, o.year = night.year;
-    Bout bout(red, blue, rng, o);
-    while (!bout.over()) bout.frame();
-    results.push_back(bout.result());
-    return bout.result();
+    results.push_back(unseen(red, blue, s));
+    return results.back();
   };
   const NightRun run = runNight(night, fight, news);
   ASSERT_EQ(run.end, NightStep::CloseNight);
