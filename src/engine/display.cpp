@@ -125,6 +125,16 @@ void walk(const DisplayObject& root, const std::function<void(const DisplayObjec
     for (auto& c : g->children()) walk(*c, fn);
 }
 
+void dropTouchOwner(DisplayObject& root, const void* owner) {
+  if (!owner) return;
+  if (root.touchOwner == owner) {
+    root.onTouch = nullptr;
+    root.touchOwner = nullptr;
+  }
+  if (auto g = dynamic_cast<Group*>(&root))
+    for (auto& c : g->children()) dropTouchOwner(*c, owner);
+}
+
 namespace {
 void collectHits(Group& g, float x, float y, std::vector<DisplayObject*>& out) {
   if (!g.visible) return;

@@ -41,6 +41,9 @@ class DisplayObject {
   bool visible = true;
   int index = 0;  // the button's number within its group
   TouchHandler onTouch;
+  // The scene that set onTouch through Scene::onTouch, or nullptr for a
+  // handler of the screen pieces or the engine's own services.
+  const void* touchOwner = nullptr;
   // The text drawn on a button, which tools and tests find it by.
   const class Text* label = nullptr;
 
@@ -155,6 +158,8 @@ class Group : public DisplayObject {
 
 // Calls fn for every object under root, back to front (creation order).
 void walk(const DisplayObject& root, const std::function<void(const DisplayObject&)>& fn);
+// Clears every touch handler under root that `owner` set; unowned ones stay.
+void dropTouchOwner(DisplayObject& root, const void* owner);
 // Every visible object that would take a touch at (x, y), topmost first.
 std::vector<DisplayObject*> hitTest(Group& root, float x, float y);
 

@@ -49,6 +49,10 @@ TimerId Scene::after(double ms, std::function<void()> fn) {
 }
 TimerId Scene::onFrame(std::function<void()> fn) { return engine_->timers().onFrame(this, std::move(fn)); }
 void Scene::cancel(TimerId id) { engine_->timers().cancel(id); }
+void Scene::onTouch(DisplayObject& target, TouchHandler handler) {
+  target.onTouch = std::move(handler);
+  target.touchOwner = target.onTouch ? this : nullptr;
+}
 void Scene::go(const std::string& scene) { engine_->scenes().go(scene); }
 
 void SceneManager::add(const std::string& name, SceneFactory factory) { factories_[name] = std::move(factory); }
@@ -90,7 +94,10 @@ void SceneManager::applyPending() {
     next->create();
     if (current_) current_->willHide();
     next->willShow();
-    if (current_) current_->didHide();
+    if (current_) {
+      current_->didHide();
+      dropTouchOwner(engine_.root(), current_.get());
+    }
     std::unique_ptr<Scene> old = std::move(current_);
     Group* oldLayer = currentLayer_;
     current_ = std::move(next);
@@ -107,6 +114,7 @@ void SceneManager::shutdown() {
   if (current_) {
     current_->willHide();
     current_->didHide();
+    dropTouchOwner(engine_.root(), current_.get());
   }
   destroyScene(current_, currentLayer_);
 }

@@ -61,6 +61,9 @@ class Scene {
   TimerId after(double ms, std::function<void()> fn);
   TimerId onFrame(std::function<void()> fn);
   void cancel(TimerId id);
+  // A touch handler owned by this scene, as its timers are: the scene
+  // manager clears it once the scene has hidden.
+  void onTouch(DisplayObject& target, TouchHandler handler);
   void go(const std::string& scene);
 
  private:
@@ -74,7 +77,9 @@ using SceneFactory = std::function<std::unique_ptr<Scene>()>;
 
 // Scenes by name. A go-to is applied only after the current event has
 // returned; while one is pending, touches are ignored. Showing a scene
-// destroys every other one, so each visit builds its screen anew.
+// destroys every other one, so each visit builds its screen anew. The hidden
+// scene's touch handlers are cleared right after its didHide, its timers
+// when it is destroyed.
 class SceneManager {
  public:
   explicit SceneManager(Engine& engine) : engine_(engine) {}

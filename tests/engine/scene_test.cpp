@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 
@@ -143,6 +144,94 @@ TEST_F(EngineFixture, TimersAndFrameListenersDieWithTheirScene) {
   EXPECT_EQ(frames, 6);
   EXPECT_EQ(engine.timers().pendingTimers(), 0u);
   EXPECT_EQ(engine.timers().listenerCount(), 0u);
+}
+
+namespace {
+// What a scene with handlers of its own finds at its last two steps.
+struct HandlerTrace {
+  int touches = 0, fired = 0;
+  bool ownAtDidHide = false, ownAtDestroy = true;
+};
+
+// A scene with a timer and two touch handlers of its own: one on its view,
+// one on an object that outlives it (in the system layer).
+struct Handles : Scene {
+  Handles(HandlerTrace& t, Rectangle& lasting) : trace(t), lasting(lasting) {}
+  HandlerTrace& trace;
+  Rectangle& lasting;
+  Rectangle* own = nullptr;
+  void willShow() override {
+    own = &view().addRect(0, 0, 100, 100, {1, 1, 1});
+    onTouch(*own, [](const TouchEvent&) { return true; });
+    onTouch(lasting, [this](const TouchEvent& e) {
+      if (e.phase == TouchPhase::Began) ++trace.touches;
+      return true;
+    });
+    after(500, [this] { ++trace.fired; });
+  }
+  void didHide() override { trace.ownAtDidHide = own->touchable(); }
+  void destroy() override { trace.ownAtDestroy = own->touchable(); }
+};
+}  // namespace
+
+// A scene owns its touch handlers as it owns its timers: they stand through
+// its didHide and are gone before it is destroyed, wherever they were set.
+// A handler that no scene set stays.
+TEST_F(EngineFixture, TouchHandlersDieWithTheSceneThatSetThem) {
+  auto& lasting = engine.systemLayer().addRect(500, 500, 100, 100, {1, 1, 1});
+  auto& unowned = engine.systemLayer().addRect(800, 500, 100, 100, {1, 1, 1});
+  int engineTouches = 0;
+  unowned.onTouch = [&](const TouchEvent& e) {
+    if (e.phase == TouchPhase::Began) ++engineTouches;
+    return true;
+  };
+  HandlerTrace trace;
+  engine.scenes().add("handles", [&] { return std::make_unique<Handles>(trace, lasting); });
+  addRecorder("other", "O");
+  goNow("handles");
+  engine.tap(500, 500);
+  EXPECT_EQ(trace.touches, 1);
+
+  goNow("other");
+  EXPECT_TRUE(trace.ownAtDidHide);
+  EXPECT_FALSE(trace.ownAtDestroy);
+  EXPECT_FALSE(lasting.touchable());
+  EXPECT_EQ(lasting.touchOwner, nullptr);
+  engine.tap(500, 500);
+  engine.advance(1000);
+  EXPECT_EQ(trace.touches, 1);
+  EXPECT_EQ(trace.fired, 0);
+  engine.tap(800, 500);
+  EXPECT_EQ(engineTouches, 1);
+
+  // The same at shutdown, and a scene shown again attaches afresh.
+  goNow("handles");
+  EXPECT_TRUE(lasting.touchable());
+  trace = {};
+  engine.scenes().shutdown();
+  EXPECT_TRUE(trace.ownAtDidHide);
+  EXPECT_FALSE(trace.ownAtDestroy);
+  EXPECT_FALSE(lasting.touchable());
+  EXPECT_TRUE(unowned.touchable());
+}
+
+// The house interstitial's handler is the engine's own: a change of scene
+// under it leaves it working.
+TEST_F(EngineFixture, TheAdvertisementsHandlerOutlivesTheScenes) {
+  addRecorder("a", "A");
+  addRecorder("b", "B");
+  HouseAdService ads(engine, {"images/house_ad.png", "images/house_banner.png"}, 100);
+  std::vector<std::string> phases;
+  ads.start([&](const AdEvent& e) { phases.push_back(e.phase); }, "", true);
+  goNow("a");
+  ads.loadInterstitial();
+  engine.advance(200);
+  ads.showInterstitial();
+  ASSERT_TRUE(ads.interstitialShowing());
+  goNow("b");
+  engine.tap(640, 480);
+  EXPECT_FALSE(ads.interstitialShowing());
+  EXPECT_EQ(phases, (std::vector<std::string>{"loaded", "shown"}));
 }
 
 TEST_F(EngineFixture, TimerFiresAfterItsDelayOnVirtualTime) {
