@@ -8,6 +8,7 @@
 #include "rules/contracts.h"
 #include "rules/negotiation.h"
 #include "rules/world_gen.h"
+#include "scripts/scene_names.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ struct StableGame {
 };
 
 // Builds the scene afresh each time (going to it destroys the one before).
-void buildScene(benchmark::State& state, const char* scene, bool byLicence, int opponentPlace = 0) {
+void buildScene(benchmark::State& state, SceneName scene, bool byLicence, int opponentPlace = 0) {
   StableGame g;
   if (g.signedBoxers != 3) {
     state.SkipWithError("the stable could not be signed");
@@ -58,32 +59,32 @@ void buildScene(benchmark::State& state, const char* scene, bool byLicence, int 
   g.s.game.handover.bookIndex = opponentPlace ? w.boxer[w.player.stableFighter[opponentPlace]].Ranking
                                               : w.boxer[licence].Ranking + 5;
   for (auto _ : state) {
-    if (!g.s.go(scene)) state.SkipWithError("scene not registered");
+    if (!g.s.go(scene.name)) state.SkipWithError("scene not registered");
   }
 }
 
-void BM_StableScreen(benchmark::State& state) { buildScene(state, "scripts.show_stable", false); }
+void BM_StableScreen(benchmark::State& state) { buildScene(state, scene::showStable, false); }
 BENCHMARK(BM_StableScreen)->Unit(benchmark::kMicrosecond);
 
 // Nineteen rows with their re-checks of the bout slots: the largest of them.
-void BM_OpponentChoice(benchmark::State& state) { buildScene(state, "scripts.stable_book_match", false); }
+void BM_OpponentChoice(benchmark::State& state) { buildScene(state, scene::stableBookMatch, false); }
 BENCHMARK(BM_OpponentChoice)->Unit(benchmark::kMicrosecond);
 
-void BM_ContractCard(benchmark::State& state) { buildScene(state, "scripts.stable_show_contract", true); }
+void BM_ContractCard(benchmark::State& state) { buildScene(state, scene::stableShowContract, true); }
 BENCHMARK(BM_ContractCard)->Unit(benchmark::kMicrosecond);
 
-void BM_TrainingScreen(benchmark::State& state) { buildScene(state, "scripts.stable_training", true); }
+void BM_TrainingScreen(benchmark::State& state) { buildScene(state, scene::stableTraining, true); }
 BENCHMARK(BM_TrainingScreen)->Unit(benchmark::kMicrosecond);
 
-void BM_StableFullNotice(benchmark::State& state) { buildScene(state, "scripts.stable_full", false); }
+void BM_StableFullNotice(benchmark::State& state) { buildScene(state, scene::stableFull, false); }
 BENCHMARK(BM_StableFullNotice)->Unit(benchmark::kMicrosecond);
 
 // All four layers of the negotiation are built on entry.
-void BM_BoutNegotiation(benchmark::State& state) { buildScene(state, "scripts.stable_match_negotiate", false); }
+void BM_BoutNegotiation(benchmark::State& state) { buildScene(state, scene::stableMatchNegotiate, false); }
 BENCHMARK(BM_BoutNegotiation)->Unit(benchmark::kMicrosecond);
 
 void BM_OwnBoutNegotiation(benchmark::State& state) {
-  buildScene(state, "scripts.stable_stable_match_negotiate", false, 2);
+  buildScene(state, scene::stableStableMatchNegotiate, false, 2);
 }
 BENCHMARK(BM_OwnBoutNegotiation)->Unit(benchmark::kMicrosecond);
 

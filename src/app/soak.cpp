@@ -14,6 +14,7 @@
 #include "rules/negotiation.h"
 #include "rules/world_gen.h"
 #include "saves/saves.h"
+#include "scripts/scene_names.h"
 
 namespace gm {
 
@@ -70,7 +71,7 @@ SoakReport runSoak(const SoakOptions& o) {
   };
   std::optional<SoakManager> manager;
   if (o.manage) manager.emplace(s, rep.manager, fault);
-  if (!s.go("scripts.game")) {
+  if (!s.go(scene::game.name)) {
     fault("the hub cannot be shown");
     return rep;
   }
@@ -170,22 +171,22 @@ SoakReport runSoak(const SoakOptions& o) {
   while (w.year < endYear || (w.year == endYear && (w.month < endMonth || (w.month == endMonth && w.day < endDay)))) {
     s.wait(stepMs);
     sinceNewDay += stepMs;
-    const std::string scene = s.scene();
-    if (scene == "scripts.daily_update") {
+    const std::string current = s.scene();
+    if (current == scene::dailyUpdate.name) {
       bool shown = false;
       for (const std::string& t : s.texts()) shown = shown || t == offerPrompt;
       if (shown && !offerShowing) ++rep.offers;
       offerShowing = shown;
     }
-    if (scene == "scripts.game" && dateOf(w) != lastDate) {
+    if (current == scene::game.name && dateOf(w) != lastDate) {
       lastDate = dateOf(w);
       sinceNewDay = 0;
       onNewDay();
     }
     if (manager) manager->act();
-    if (scene == "scripts.game") lastStable = stable();
+    if (current == scene::game.name) lastStable = stable();
     if (sinceNewDay > stallMs) {
-      fault("no new day for ten minutes of game time, on " + scene);
+      fault("no new day for ten minutes of game time, on " + current);
       break;
     }
   }

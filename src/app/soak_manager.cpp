@@ -12,6 +12,7 @@
 #include "rules/dates.h"
 #include "rules/negotiation.h"
 #include "scripts/ranking/rank_pages.h"
+#include "scripts/scene_names.h"
 
 namespace gm {
 
@@ -84,13 +85,13 @@ SoakManager::SoakManager(Session& s, ManagerFigures& figures, FaultSink fault)
     : s_(s), w_(s.game.world), figures_(figures), fault_(std::move(fault)) {}
 
 void SoakManager::act() {
-  const std::string scene = s_.scene();
-  if (scene == "scripts.game") onHub();
-  else if (scene == "scripts.daily_update") onDailyUpdate();
-  else if (scene == "scripts.pre_event_card") onPreEventCard();
-  else if (scene == "scripts.post_fight_tasks") tapScreen();  // read the bout's news, if any
-  else if (scene == "scripts.run_card" || scene == "scripts.run_match") return;  // the night runs by itself
-  else backToHub(("the manager is left on " + scene).c_str());
+  const std::string current = s_.scene();
+  if (current == scene::game.name) onHub();
+  else if (current == scene::dailyUpdate.name) onDailyUpdate();
+  else if (current == scene::preEventCard.name) onPreEventCard();
+  else if (current == scene::postFightTasks.name) tapScreen();  // read the bout's news, if any
+  else if (current == scene::runCard.name || current == scene::runMatch.name) return;  // the night runs by itself
+  else backToHub(("the manager is left on " + current).c_str());
 }
 
 // ---- taps -----------------------------------------------------------------
@@ -135,7 +136,7 @@ bool SoakManager::expectScene(const std::string& name, const char* why) {
 
 void SoakManager::backToHub(const char* why) {
   fault_(why);
-  s_.go("scripts.game");
+  s_.go(scene::game.name);
   s_.wait(sceneMs);
 }
 
@@ -148,11 +149,11 @@ void SoakManager::onHub() {
     ++dayNumber_;
   }
   signFreeAgents();
-  if (s_.scene() != "scripts.game") return backToHub("signing did not end on the hub");
+  if (s_.scene() != scene::game.name) return backToHub("signing did not end on the hub");
   // On a Sunday the boxers who fought on the Saturday are left free for the
   // Monday's offers; whoever is still free is booked from the Monday on.
   if (w_.dayText != "Sunday") bookFreeBoxers();
-  if (s_.scene() != "scripts.game") return backToHub("booking did not end on the hub");
+  if (s_.scene() != scene::game.name) return backToHub("booking did not end on the hub");
   tap("Advance\nGame", "the day");
 }
 
@@ -187,7 +188,7 @@ void SoakManager::signFreeAgents() {
     } else {
       turnedDown_[l] = dayNumber_;
     }
-    if (s_.scene() != "scripts.game") return;
+    if (s_.scene() != scene::game.name) return;
   }
 }
 
@@ -196,26 +197,26 @@ void SoakManager::signFreeAgents() {
 bool SoakManager::offerContract(int licence) {
   const Boxer& b = w_.boxer[licence];
   const int rank = b.Ranking;
-  if (!tap("Rankings", "a signing") || !expectScene("scripts.display_rankings", "the ranking")) return false;
+  if (!tap("Rankings", "a signing") || !expectScene(scene::displayRankings.name, "the ranking")) return false;
   const int page = (rank - 1) / rankPageLength + 1;
   if (page != 1) {
     if (!tap(rankPageLabels()[page - 1], "a ranking page")) return false;
-    if (!expectScene("scripts.display_rankings", "a ranking page")) return false;
+    if (!expectScene(scene::displayRankings.name, "a ranking page")) return false;
   }
   if (!tapOnLine(std::to_string(rank) + ".", "Offer Contract")) {
     fault_("no \"Offer Contract\" for " + boxerFullName(b) + ", a free agent ranked " + std::to_string(rank));
     tap("Main\nMenu", "leaving the ranking");
     return false;
   }
-  if (!expectScene("scripts.mid_game_contract_agent", "the agent")) return false;
+  if (!expectScene(scene::midGameContractAgent.name, "the agent")) return false;
   tapScreen();
   bool signedNow = false;
-  if (s_.scene() == "scripts.mid_game_offer_contract") {
+  if (s_.scene() == scene::midGameOfferContract.name) {
     signedNow = negotiateContract();
     if (signedNow && w_.boxer[licence].PlayerStable != 1)
       fault_("the contract was signed but " + boxerFullName(b) + " is not in the stable");
   }
-  if (!expectScene("scripts.show_stats", "after the agent")) return signedNow;
+  if (!expectScene(scene::showStats.name, "after the agent")) return signedNow;
   // The card's last button leads back: to the hub here, as the ranking was
   // opened from it.
   tap("Main\nMenu", "leaving the statistics card");
@@ -268,7 +269,7 @@ bool SoakManager::negotiateContract() {
       const bool accepted = said == verdicts[0] || said == verdicts[1];
       const bool refused = !accepted && std::find(std::begin(verdicts), std::end(verdicts), said) != std::end(verdicts);
       tapScreen();
-      if (accepted) return expectScene("scripts.show_stats", "a signed contract");
+      if (accepted) return expectScene(scene::showStats.name, "a signed contract");
       if (refused) break;
     }
     if (fights) step(fightsX, fights > 0 ? "images/button_115x60_+1.png" : "images/button_115x60_-1.png");
@@ -296,22 +297,22 @@ void SoakManager::bookFreeBoxers() {
       if (std::find(tried.begin(), tried.end(), l) == tried.end()) next = next ? next : l;
     if (!next) break;
     tried.push_back(next);
-    if (s_.scene() == "scripts.game" && !tap("Stable", "a booking")) return;
-    if (!expectScene("scripts.show_stable", "the stable")) return;
+    if (s_.scene() == scene::game.name && !tap("Stable", "a booking")) return;
+    if (!expectScene(scene::showStable.name, "the stable")) return;
     // His row by his ranking, which no one else shares.
     if (!tapOnLine(std::to_string(w_.boxer[next].Ranking) + ".", "Book\nMatch")) {
       fault_("no \"Book Match\" for " + boxerFullName(w_.boxer[next]) + ", who has no bout booked");
       continue;
     }
-    if (!expectScene("scripts.stable_book_match", "the opponent choice")) return;
+    if (!expectScene(scene::stableBookMatch.name, "the opponent choice")) return;
     if (bookFromOpponentChoice(next)) {
       ++figures_.bookings;
-      if (!expectScene("scripts.stable_show_contract", "a booking made") || !tap("Stable", "after a booking")) return;
+      if (!expectScene(scene::stableShowContract.name, "a booking made") || !tap("Stable", "after a booking")) return;
     } else if (!tap("Back", "no opponent found")) {
       return;
     }
   }
-  if (s_.scene() == "scripts.show_stable") tap("Back", "leaving the stable");
+  if (s_.scene() == scene::showStable.name) tap("Back", "leaving the stable");
 }
 
 // The opponents listed, nearest in the ranking first (the better one of two
@@ -341,7 +342,7 @@ bool SoakManager::bookFromOpponentChoice(int licence) {
     s_.tapAt(button.x, button.y);
     s_.wait(sceneMs);
     if (negotiateBout(licence, opponent)) return true;
-    if (!expectScene("scripts.stable_book_match", "a negotiation given up")) return false;
+    if (!expectScene(scene::stableBookMatch.name, "a negotiation given up")) return false;
   }
   return false;
 }
@@ -350,7 +351,7 @@ bool SoakManager::bookFromOpponentChoice(int licence) {
 // with room; each date is proposed in turn until the opponent can be fit.
 bool SoakManager::negotiateBout(int licence, int opponent) {
   const bool ownBoxers = w_.boxer[opponent].PlayerStable == 1;
-  if (!expectScene(ownBoxers ? "scripts.stable_stable_match_negotiate" : "scripts.stable_match_negotiate",
+  if (!expectScene(ownBoxers ? scene::stableStableMatchNegotiate.name : scene::stableMatchNegotiate.name,
                    "the negotiation"))
     return false;
   const std::string submit = ownBoxers ? "Confirm\nFight" : "Propose\nFight";

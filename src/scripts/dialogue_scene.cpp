@@ -14,13 +14,8 @@ void DialogueScene::create() {
 
 void DialogueScene::willShow() {
   const TouchHandler handler = onTapBegan([this] { onTap(); });
-  panel_.background->onTouch = handler;
-  tapArea_->onTouch = handler;
-}
-
-void DialogueScene::didHide() {
-  panel_.background->onTouch = nullptr;
-  tapArea_->onTouch = nullptr;
+  onTouch(*panel_.background, handler);
+  onTouch(*tapArea_, handler);
 }
 
 }  // namespace gm

@@ -13,7 +13,6 @@ class DialogueScene : public GameScene {
   using GameScene::GameScene;
   void create() override;
   void willShow() override;
-  void didHide() override;
 
  protected:
   virtual Speaker speaker() const { return Speaker::Assistant; }

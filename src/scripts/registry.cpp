@@ -19,6 +19,7 @@
 #include "scripts/ranking/reload_display_rankings.h"
 #include "scripts/ranking/show_stats.h"
 #include "scripts/ranking/stable_choice_stats.h"
+#include "scripts/scene_names.h"
 #include "scripts/shell/hub.h"
 #include "scripts/shell/game_menu.h"
 #include "scripts/shell/intro.h"
@@ -45,50 +46,50 @@ namespace gm {
 
 namespace {
 template <typename S>
-void add(SceneManager& m, Game& g, const char* name) {
-  m.add(name, [&g] { return std::make_unique<S>(g); });
+void add(SceneManager& m, Game& g, SceneName name) {
+  m.add(name.name, [&g] { return std::make_unique<S>(g); });
 }
 }  // namespace
 
 void registerScenes(SceneManager& m, Game& g) {
-  add<DailyUpdateScene>(m, g, "scripts.daily_update");
-  add<DisplayRankingsScene>(m, g, "scripts.display_rankings");
-  add<DisplayRecordsScene>(m, g, "scripts.display_records");
-  add<HubScene>(m, g, "scripts.game");
-  add<GameMenuScene>(m, g, "scripts.game_menu");
-  add<IntroScene>(m, g, "scripts.intro");
-  add<IntroChooseStableScene>(m, g, "scripts.intro_choose_stable");
-  add<LoadScreenScene>(m, g, "scripts.load_screen");
-  add<MatchResultsScene>(m, g, "scripts.match_results");
-  add<MidGameContractAgentScene>(m, g, "scripts.mid_game_contract_agent");
-  add<MidGameOfferContractScene>(m, g, "scripts.mid_game_offer_contract");
-  add<OfferContractScene>(m, g, "scripts.offer_contract");
-  add<PlayerManagerStatsScene>(m, g, "scripts.player_manager_stats");
-  add<PostFightTasksScene>(m, g, "scripts.post_fight_tasks");
-  add<PreEventCardScene>(m, g, "scripts.pre_event_card");
-  add<ReloadDisplayRankingsScene>(m, g, "scripts.reload_display_rankings");
-  add<RunCardScene>(m, g, "scripts.run_card");
-  add<RunMatchScene>(m, g, "scripts.run_match");
-  add<SaveScreenScene>(m, g, "scripts.save_screen");
-  add<SetupScene>(m, g, "scripts.setup");
-  add<ShowCalendarScene>(m, g, "scripts.show_calendar");
-  add<ShowCardScene>(m, g, "scripts.show_card");
-  add<ShowInterAdEvent>(m, g, "scripts.show_inter_ad_event");
-  add<ShowInterAdQuit>(m, g, "scripts.show_inter_ad_quit");
-  add<ShowInterAdStart>(m, g, "scripts.show_inter_ad_start");
-  add<ShowStableScene>(m, g, "scripts.show_stable");
-  add<ShowStatsScene>(m, g, "scripts.show_stats");
-  add<StableBookMatchScene>(m, g, "scripts.stable_book_match");
-  add<StableChoiceScene>(m, g, "scripts.stable_choice");
-  add<StableChoiceStatsScene>(m, g, "scripts.stable_choice_stats");
-  add<StableFullScene>(m, g, "scripts.stable_full");
-  add<StableMatchNegotiateScene>(m, g, "scripts.stable_match_negotiate");
-  add<StableShowContractScene>(m, g, "scripts.stable_show_contract");
-  add<StableStableMatchNegotiateScene>(m, g, "scripts.stable_stable_match_negotiate");
-  add<StableTrainingScene>(m, g, "scripts.stable_training");
-  add<StartScene>(m, g, "scripts.start");
-  add<StartLoadGameScene>(m, g, "scripts.start_load_game");
-  add<TaleOfTapeScene>(m, g, "scripts.tale_of_tape");
+  add<DailyUpdateScene>(m, g, scene::dailyUpdate);
+  add<DisplayRankingsScene>(m, g, scene::displayRankings);
+  add<DisplayRecordsScene>(m, g, scene::displayRecords);
+  add<HubScene>(m, g, scene::game);
+  add<GameMenuScene>(m, g, scene::gameMenu);
+  add<IntroScene>(m, g, scene::intro);
+  add<IntroChooseStableScene>(m, g, scene::introChooseStable);
+  add<LoadScreenScene>(m, g, scene::loadScreen);
+  add<MatchResultsScene>(m, g, scene::matchResults);
+  add<MidGameContractAgentScene>(m, g, scene::midGameContractAgent);
+  add<MidGameOfferContractScene>(m, g, scene::midGameOfferContract);
+  add<OfferContractScene>(m, g, scene::offerContract);
+  add<PlayerManagerStatsScene>(m, g, scene::playerManagerStats);
+  add<PostFightTasksScene>(m, g, scene::postFightTasks);
+  add<PreEventCardScene>(m, g, scene::preEventCard);
+  add<ReloadDisplayRankingsScene>(m, g, scene::reloadDisplayRankings);
+  add<RunCardScene>(m, g, scene::runCard);
+  add<RunMatchScene>(m, g, scene::runMatch);
+  add<SaveScreenScene>(m, g, scene::saveScreen);
+  add<SetupScene>(m, g, scene::setup);
+  add<ShowCalendarScene>(m, g, scene::showCalendar);
+  add<ShowCardScene>(m, g, scene::showCard);
+  add<ShowInterAdEvent>(m, g, scene::showInterAdEvent);
+  add<ShowInterAdQuit>(m, g, scene::showInterAdQuit);
+  add<ShowInterAdStart>(m, g, scene::showInterAdStart);
+  add<ShowStableScene>(m, g, scene::showStable);
+  add<ShowStatsScene>(m, g, scene::showStats);
+  add<StableBookMatchScene>(m, g, scene::stableBookMatch);
+  add<StableChoiceScene>(m, g, scene::stableChoice);
+  add<StableChoiceStatsScene>(m, g, scene::stableChoiceStats);
+  add<StableFullScene>(m, g, scene::stableFull);
+  add<StableMatchNegotiateScene>(m, g, scene::stableMatchNegotiate);
+  add<StableShowContractScene>(m, g, scene::stableShowContract);
+  add<StableStableMatchNegotiateScene>(m, g, scene::stableStableMatchNegotiate);
+  add<StableTrainingScene>(m, g, scene::stableTraining);
+  add<StartScene>(m, g, scene::start);
+  add<StartLoadGameScene>(m, g, scene::startLoadGame);
+  add<TaleOfTapeScene>(m, g, scene::taleOfTape);
 }
 
 }  // namespace gm

@@ -47,19 +47,15 @@ std::vector<Button> addBottomRow(Group& g, const Rect& visible, const std::vecto
   return addBottomRow(g, visible, specs, labelSize, wrapWidth, gap);
 }
 
-void onButton(const Button& b, const ButtonHandler& handler) {
-  b.image->onTouch = [handler](const TouchEvent& e) {
+void onButton(Scene& owner, const Button& b, const ButtonHandler& handler) {
+  owner.onTouch(*b.image, [handler](const TouchEvent& e) {
     if (e.phase == TouchPhase::Began) handler(e.index);
     return true;
-  };
+  });
 }
 
-void onButtons(const std::vector<Button>& buttons, const ButtonHandler& handler) {
-  for (auto& b : buttons) onButton(b, handler);
-}
-
-void clearHandlers(const std::vector<Button>& buttons) {
-  for (auto& b : buttons) b.image->onTouch = nullptr;
+void onButtons(Scene& owner, const std::vector<Button>& buttons, const ButtonHandler& handler) {
+  for (auto& b : buttons) onButton(owner, b, handler);
 }
 
 }  // namespace gm

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/display.h"
+#include "engine/scene.h"
 
 namespace gm {
 
@@ -46,10 +47,10 @@ std::vector<Button> addBottomRow(Group& g, const Rect& visible, const std::vecto
                                  int labelSize = 22, int wrapWidth = 105, float gap = 10);
 
 // One handler serves a group of buttons: it gets the touched button's index,
-// at the beginning of a touch only.
+// at the beginning of a touch only. The handlers belong to `owner` and are
+// cleared when it hides.
 using ButtonHandler = std::function<void(int index)>;
-void onButtons(const std::vector<Button>& buttons, const ButtonHandler& handler);
-void onButton(const Button& button, const ButtonHandler& handler);
-void clearHandlers(const std::vector<Button>& buttons);
+void onButtons(Scene& owner, const std::vector<Button>& buttons, const ButtonHandler& handler);
+void onButton(Scene& owner, const Button& button, const ButtonHandler& handler);
 
 }  // namespace gm

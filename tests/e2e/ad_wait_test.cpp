@@ -196,7 +196,7 @@ TEST_F(AdWait, MovesOnOnceOnlyEvenWhereTheNextSceneIsNotThere) {
   Session& s = start(false, /*standIns=*/false);
   // A wait screen whose next scene is not registered.
   s.engine.scenes().add("scripts.show_inter_ad_nowhere",
-                        [&s] { return std::make_unique<ShowInterAd>(s.game, "Event", "scripts.not_there"); });
+                        [&s] { return std::make_unique<ShowInterAd>(s.game, "Event", SceneName{"scripts.not_there"}); });
   request("scripts.show_inter_ad_nowhere");
   send(true, "failed");
   const size_t before = s.events().size();

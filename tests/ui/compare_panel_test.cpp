@@ -33,6 +33,7 @@ struct Compare : ::testing::Test {
     return addComparePanel(view, engine.visibleRect());
   }
   int touchesBelow = 0;
+  Scene owner;  // of the buttons' handlers
 };
 
 Boxer boxer(const std::string& first, const std::string& last, int ranking, int base) {
@@ -107,7 +108,7 @@ TEST_F(Compare, RowsInLabelOrderEachComparedOnItsOwnField) {
 TEST_F(Compare, WhileShownOnlyBackTakesATouch) {
   ComparePanel p = build();
   int backs = 0;
-  onButton(p.back, [&](int) {
+  onButton(owner, p.back, [&](int) {
     ++backs;
     p.hide();
   });

@@ -14,6 +14,7 @@ struct Pieces : ::testing::Test {
   ManualClock clock;
   Engine engine{GLOVEMONT_ASSET_DIR, clock, &clock};
   Group& view = engine.sceneLayer().addGroup();
+  Scene owner;  // of the buttons' handlers
 };
 }  // namespace
 
@@ -35,7 +36,7 @@ TEST_F(Pieces, BottomRowIsCentredAndOneHandlerServesItByIndex) {
   EXPECT_NEAR(first.x - v.x, v.right() - last.right(), 1);
   EXPECT_LE(last.bottom(), v.bottom());
   std::vector<int> pressed;
-  onButtons(row, [&](int i) { pressed.push_back(i); });
+  onButtons(owner, row, [&](int i) { pressed.push_back(i); });
   // A tap on the label lands on the image below it; only the beginning acts.
   const Rect l = row[1].label->bounds();
   engine.tap(l.x + l.w / 2, l.y + l.h / 2);
@@ -67,7 +68,7 @@ TEST_F(Pieces, DialoguePanelSitsAtTheBottomLeftWithTextBesideThePortrait) {
 TEST_F(Pieces, OverlayTakesEveryTouchWhileItShows) {
   int below = 0, overlayTaps = 0;
   auto b = addCommandButton(view, "Stats", 640, 480, 1);
-  onButton(b, [&](int) { ++below; });
+  onButton(owner, b, [&](int) { ++below; });
   OverlayLayer overlays(view.addGroup());
   Group* shown = nullptr;
   shown = overlays.pushDialogue(Speaker::Assistant, "A reminder.", engine.visibleRect(), [&] {

@@ -28,16 +28,14 @@ void DailyUpdateScene::willShow() {
 
   // The tap back to the hub, once the day's work is done; earlier taps are
   // taken and ignored, so the player never leaves a day half done.
-  newsflash_->background().onTouch = onTapBegan([this] {
-    if (dayDone) go("scripts.game");
+  onTap(newsflash_->background(), [this] {
+    if (dayDone) go(scene::game);
   });
   offers_.attach();
   driver_ = onFrame([this] { driveDay(); });
 }
 
 void DailyUpdateScene::didHide() {
-  newsflash_->background().onTouch = nullptr;
-  offers_.detach();
   cancel(driver_);
 }
 
@@ -52,7 +50,7 @@ void DailyUpdateScene::driveDay() {
   }
   if (dayDone && game.debugAutoPlay) {
     cancel(driver_);
-    after(autoPlayPauseMs, [this] { go("scripts.game"); });
+    after(autoPlayPauseMs, [this] { go(scene::game); });
   }
 }
 

@@ -27,30 +27,22 @@ void MondayOffers::build(Group& parent, const Rect& v) {
 }
 
 void MondayOffers::attach() {
-  onButtons(panel_.cutSteps, [this](int step) { stepCut(step); });
-  onButtons(panel_.buttons, [this](int index) {
+  onButtons(scene_, panel_.cutSteps, [this](int step) { stepCut(step); });
+  onButtons(scene_, panel_.buttons, [this](int index) {
     if (!booking_.offerOpen) return;
     if (index == compareButton) showCompare();
     else if (index == rejectButton) answerOffer(false);
     else if (index == acceptButton) judgeProposedCut();
   });
-  onButton(compare_.back, [this](int) {
+  onButton(scene_, compare_.back, [this](int) {
     compare_.hide();
     showFightOfferPanel();
   });
-  manager_.background->onTouch = onTapBegan([this] { tapManagerDialogue(); });
-  notice_.background->onTouch = onTapBegan([this] {
+  scene_.onTouch(*manager_.background, onTapBegan([this] { tapManagerDialogue(); }));
+  scene_.onTouch(*notice_.background, onTapBegan([this] {
     noticeLayer_->visible = false;
     answerOffer(true);
-  });
-}
-
-void MondayOffers::detach() {
-  clearHandlers(panel_.cutSteps);
-  clearHandlers(panel_.buttons);
-  compare_.back.image->onTouch = nullptr;
-  manager_.background->onTouch = nullptr;
-  notice_.background->onTouch = nullptr;
+  }));
 }
 
 bool MondayOffers::book() {

@@ -25,7 +25,6 @@ class MondayOffers {
   // Builds every layer hidden, above what `parent` already holds.
   void build(Group& parent, const Rect& visible);
   void attach();  // the controls' handlers, when the scene is about to show
-  void detach();  // when it is hidden
 
   // Where the booking's news goes, item by item in the order of the work.
   std::function<void(const std::string&)> pushNews;

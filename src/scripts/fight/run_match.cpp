@@ -216,12 +216,12 @@ void RunMatchScene::buildCornerPanel(const Rect& v) {
 // ---- lifecycle ----
 
 void RunMatchScene::willShow() {
-  onButtons(tacticButtons_, [this](int i) { onTactic(i); });
-  onButtons(sideButtons_, [this](int i) { onSide(i); });
-  onButtons(cornerButtons_, [this](int i) { onCornerAction(i); });
-  onButton(returnToFight_, [this](int) { onReturnToFight(); });
-  onButton(simRest_, [this](int) { onSimRest(); });
-  onButton(speed_, [this](int) { onSpeed(); });
+  onButtons(*this, tacticButtons_, [this](int i) { onTactic(i); });
+  onButtons(*this, sideButtons_, [this](int i) { onSide(i); });
+  onButtons(*this, cornerButtons_, [this](int i) { onCornerAction(i); });
+  onButton(*this, returnToFight_, [this](int) { onReturnToFight(); });
+  onButton(*this, simRest_, [this](int) { onSimRest(); });
+  onButton(*this, speed_, [this](int) { onSpeed(); });
   game.random.reseed(game.clock);
 }
 
@@ -234,7 +234,7 @@ void RunMatchScene::didShow() {
     std::fprintf(stderr, "glovemont: scripts.run_match cannot fight bout %d: %s; back to the hub\n", slot_,
                  b.fault.c_str());
     ended_ = true;
-    go("scripts.game");
+    go(scene::game);
     return;
   }
   BoutOptions o;
@@ -252,7 +252,7 @@ void RunMatchScene::didShow() {
     std::fprintf(stderr, "glovemont: scripts.run_match cannot fight bout %d; back to the hub\n", slot_);
     bout_.reset();
     ended_ = true;
-    go("scripts.game");
+    go(scene::game);
     return;
   }
   pump();
@@ -261,8 +261,6 @@ void RunMatchScene::didShow() {
 }
 
 void RunMatchScene::willHide() {
-  for (const auto* buttons : {&tacticButtons_, &sideButtons_, &cornerButtons_}) clearHandlers(*buttons);
-  clearHandlers({returnToFight_, simRest_, speed_});
   // Left in any other way than by the bout's end, the device may sleep again.
   engine().setIdleTimerDisabled(false);
 }
@@ -362,7 +360,7 @@ void RunMatchScene::endBout(const BoutResult& r) {
   Handover& h = game.handover;
   h.result = r;
   engine().setIdleTimerDisabled(false);
-  go(h.attendEvent ? "scripts.match_results" : "scripts.post_fight_tasks");
+  go(h.attendEvent ? scene::matchResults : scene::postFightTasks);
 }
 
 // ---- commentary ----

@@ -1,6 +1,7 @@
 #include "scripts/game/game.h"
 
 #include "scripts/registry.h"
+#include "scripts/scene_names.h"
 
 namespace gm {
 
@@ -37,7 +38,7 @@ void startUp(Game& game, std::ostream& console) {
   fresh.adWaitLimitSecs = game.handover.adWaitLimitSecs;
   game.handover = fresh;
   registerScenes(game.engine.scenes(), game);
-  game.engine.scenes().go("scripts.start");
+  game.engine.scenes().go(scene::start.name);
   game.engine.scenes().applyPending();
 }
 

@@ -96,9 +96,7 @@ void MatchResultsScene::create() {
 }
 
 void MatchResultsScene::willShow() {
-  onButtons(continue_, [this](int) { go("scripts.post_fight_tasks"); });
+  onButtons(*this, continue_, [this](int) { go(scene::postFightTasks); });
 }
-
-void MatchResultsScene::didHide() { clearHandlers(continue_); }
 
 }  // namespace gm

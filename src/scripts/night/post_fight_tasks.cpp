@@ -18,7 +18,7 @@ void PostFightTasksScene::create() {
 void PostFightTasksScene::willShow() {
   // The background is hidden until the first news item, and a hidden object
   // takes no touches: a tap counts only once there is news to read.
-  panel_->background().onTouch = onTapBegan([this] { advanceToNextBout(); });
+  onTap(panel_->background(), [this] { advanceToNextBout(); });
   newsPosted_ = false;
   advanced_ = false;
 }
@@ -31,8 +31,6 @@ void PostFightTasksScene::didShow() {
   for (const std::string& item : news) postFightNews(item);
   if (!newsPosted_ || game.debugAutoPlay) after(kMoveOnMs, [this] { advanceToNextBout(); });
 }
-
-void PostFightTasksScene::didHide() { panel_->background().onTouch = nullptr; }
 
 void PostFightTasksScene::destroy() { panel_.reset(); }
 
@@ -47,7 +45,7 @@ void PostFightTasksScene::advanceToNextBout() {
   if (advanced_) return;
   advanced_ = true;
   ++game.handover.matchRunning;
-  go("scripts.run_card");
+  go(scene::runCard);
 }
 
 }  // namespace gm

@@ -16,7 +16,6 @@ class PostFightTasksScene : public GameScene {
   void create() override;
   void willShow() override;
   void didShow() override;
-  void didHide() override;
   void destroy() override;
 
  private:

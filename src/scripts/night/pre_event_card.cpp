@@ -33,7 +33,7 @@ void PreEventCardScene::create() {
 }
 
 void PreEventCardScene::willShow() {
-  onButtons(buttons_, [this](int i) { choose(i); });
+  onButtons(*this, buttons_, [this](int i) { choose(i); });
 }
 
 void PreEventCardScene::didShow() {
@@ -44,13 +44,11 @@ void PreEventCardScene::didShow() {
   if (game.debugAutoPlay) startNight(false);
 }
 
-void PreEventCardScene::didHide() { clearHandlers(buttons_); }
-
 void PreEventCardScene::choose(int index) {
   switch (index) {
     case 1: startNight(true); break;
     case 2: startNight(false); break;
-    case 3: go("scripts.game"); break;
+    case 3: go(scene::game); break;
     default: break;
   }
 }
@@ -66,7 +64,7 @@ void PreEventCardScene::startNight(bool attend) {
   h.watchFight = attend;
   h.eventIndex = 1;
   h.matchRunning = 1;
-  go(attend ? "scripts.show_inter_ad_event" : "scripts.run_card");
+  go(attend ? scene::showInterAdEvent : scene::runCard);
 }
 
 }  // namespace gm

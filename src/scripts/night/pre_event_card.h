@@ -16,7 +16,6 @@ class PreEventCardScene : public GameScene {
   void create() override;
   void willShow() override;
   void didShow() override;
-  void didHide() override;
 
  private:
   void choose(int index);

@@ -20,11 +20,11 @@ void RunCardScene::runNextBout() {
   if (plan.snapshot) h.snapshot = *plan.snapshot;
   if (plan.watchFight) h.watchFight = *plan.watchFight;
   switch (plan.step) {
-    case NightStep::TaleOfTape: go("scripts.tale_of_tape"); return;
-    case NightStep::UnseenFight: after(kPauseMs, [this] { go("scripts.run_match"); }); return;
+    case NightStep::TaleOfTape: go(scene::taleOfTape); return;
+    case NightStep::UnseenFight: after(kPauseMs, [this] { go(scene::runMatch); }); return;
     case NightStep::CloseNight:
       closeNight(w);
-      after(kPauseMs, [this] { go("scripts.daily_update"); });
+      after(kPauseMs, [this] { go(scene::dailyUpdate); });
       return;
     case NightStep::Cancel:
       // The daily update calls the event off as it does for an incomplete card
@@ -32,13 +32,13 @@ void RunCardScene::runNextBout() {
       std::fprintf(stderr, "glovemont: scripts.run_card refuses tonight's card: %s; the event is cancelled\n",
                    plan.fault.c_str());
       h.eventCancelled = true;
-      go("scripts.daily_update");
+      go(scene::dailyUpdate);
       return;
     case NightStep::Abandon:
       std::fprintf(stderr, "glovemont: scripts.run_card refuses bout %d: %s; the night ends here\n", h.matchRunning,
                    plan.fault.c_str());
       closeNight(w);
-      after(kPauseMs, [this] { go("scripts.daily_update"); });
+      after(kPauseMs, [this] { go(scene::dailyUpdate); });
       return;
   }
 }

@@ -63,19 +63,14 @@ void ShowCalendarScene::create() {
 }
 
 void ShowCalendarScene::willShow() {
-  onButtons(showCard_, [this](int e) {
+  onButtons(*this, showCard_, [this](int e) {
     game.handover.eventIndex = e;
-    go("scripts.show_card");
+    go(scene::showCard);
   });
-  onButtons(back_, [this](int) {
+  onButtons(*this, back_, [this](int) {
     game.handover.pageStart = 1;
-    go("scripts.game");
+    go(scene::game);
   });
-}
-
-void ShowCalendarScene::didHide() {
-  clearHandlers(showCard_);
-  clearHandlers(back_);
 }
 
 }  // namespace gm

@@ -33,12 +33,10 @@ void ShowCardScene::create() {
 }
 
 void ShowCardScene::willShow() {
-  onButtons(done_, [this](int) {
+  onButtons(*this, done_, [this](int) {
     game.handover.pageStart = 1;
-    go("scripts.show_calendar");
+    go(scene::showCalendar);
   });
 }
-
-void ShowCardScene::didHide() { clearHandlers(done_); }
 
 }  // namespace gm

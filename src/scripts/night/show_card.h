@@ -13,7 +13,6 @@ class ShowCardScene : public GameScene {
   using GameScene::GameScene;
   void create() override;
   void willShow() override;
-  void didHide() override;
 
  private:
   std::vector<Button> done_;

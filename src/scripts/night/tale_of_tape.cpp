@@ -112,10 +112,8 @@ void TaleOfTapeScene::create() {
 }
 
 void TaleOfTapeScene::willShow() {
-  onButtons(buttons_, [this](int i) { choose(i); });
+  onButtons(*this, buttons_, [this](int i) { choose(i); });
 }
-
-void TaleOfTapeScene::didHide() { clearHandlers(buttons_); }
 
 void TaleOfTapeScene::choose(int index) {
   Handover& h = game.handover;
@@ -135,7 +133,7 @@ void TaleOfTapeScene::choose(int index) {
     case 4: h.watchFight = false; break;
     default: return;
   }
-  go("scripts.run_match");
+  go(scene::runMatch);
 }
 
 }  // namespace gm

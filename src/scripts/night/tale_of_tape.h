@@ -13,7 +13,6 @@ class TaleOfTapeScene : public GameScene {
   using GameScene::GameScene;
   void create() override;
   void willShow() override;
-  void didHide() override;
 
  private:
   void choose(int index);

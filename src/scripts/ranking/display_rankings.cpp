@@ -54,33 +54,27 @@ void DisplayRankingsScene::create() {
 }
 
 void DisplayRankingsScene::willShow() {
-  onButtons(pages_, [this](int k) {
+  onButtons(*this, pages_, [this](int k) {
     if (k <= rankPages) {
       game.handover.pageStart = pageStartOf(k);
-      go("scripts.reload_display_rankings");
+      go(scene::reloadDisplayRankings);
     } else {
-      go("scripts.game");
+      go(scene::game);
     }
   });
-  onButtons(stats_, [this](int i) {
+  onButtons(*this, stats_, [this](int i) {
     game.handover.previousScreen = PreviousScreen::DisplayRankings;
     game.handover.statsIndex = StatsIndex::ranking(game.handover.pageStart + i);
-    go("scripts.show_stats");
+    go(scene::showStats);
   });
-  onButtons(offers_, [this](int i) {
+  onButtons(*this, offers_, [this](int i) {
     if (isStableFull(game.world.player)) {
-      go("scripts.stable_full");
+      go(scene::stableFull);
       return;
     }
     game.handover.statsIndex = StatsIndex::ranking(game.handover.pageStart + i);
-    go("scripts.mid_game_contract_agent");
+    go(scene::midGameContractAgent);
   });
-}
-
-void DisplayRankingsScene::didHide() {
-  clearHandlers(pages_);
-  clearHandlers(stats_);
-  clearHandlers(offers_);
 }
 
 }  // namespace gm

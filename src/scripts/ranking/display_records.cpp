@@ -59,12 +59,10 @@ void DisplayRecordsScene::create() {
 }
 
 void DisplayRecordsScene::willShow() {
-  onButtons(back_, [this](int) {
+  onButtons(*this, back_, [this](int) {
     game.handover.pageStart = 1;
-    go("scripts.game");
+    go(scene::game);
   });
 }
-
-void DisplayRecordsScene::didHide() { clearHandlers(back_); }
 
 }  // namespace gm

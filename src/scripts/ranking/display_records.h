@@ -12,7 +12,6 @@ class DisplayRecordsScene : public GameScene {
   using GameScene::GameScene;
   void create() override;
   void willShow() override;
-  void didHide() override;
 
  private:
   std::vector<Button> back_;

@@ -62,12 +62,10 @@ void PlayerManagerStatsScene::create() {
 }
 
 void PlayerManagerStatsScene::willShow() {
-  onButtons(back_, [this](int) {
+  onButtons(*this, back_, [this](int) {
     game.handover.pageStart = 1;
-    go("scripts.game");
+    go(scene::game);
   });
 }
-
-void PlayerManagerStatsScene::didHide() { clearHandlers(back_); }
 
 }  // namespace gm

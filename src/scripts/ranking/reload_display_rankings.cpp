@@ -4,6 +4,6 @@ namespace gm {
 
 // Showing this scene destroys the one that led here, so the ranking screen is
 // built anew.
-void ReloadDisplayRankingsScene::willShow() { go("scripts.display_rankings"); }
+void ReloadDisplayRankingsScene::willShow() { go(scene::displayRankings); }
 
 }  // namespace gm

@@ -20,16 +20,14 @@ void ShowStatsScene::create() {
 }
 
 void ShowStatsScene::willShow() {
-  onButtons(buttons_, [this](int index) {
+  onButtons(*this, buttons_, [this](int index) {
     if (index <= rankPages) {
       game.handover.pageStart = pageStartOf(index);
-      go("scripts.reload_display_rankings");
+      go(scene::reloadDisplayRankings);
     } else {
-      go(fromStable(game.handover) ? "scripts.show_stable" : "scripts.game");
+      go(fromStable(game.handover) ? scene::showStable : scene::game);
     }
   });
 }
-
-void ShowStatsScene::didHide() { clearHandlers(buttons_); }
 
 }  // namespace gm

@@ -23,9 +23,7 @@ void StableChoiceStatsScene::create() {
 }
 
 void StableChoiceStatsScene::willShow() {
-  onButtons(buttons_, [this](int index) { go(index == 1 ? "scripts.offer_contract" : "scripts.stable_choice"); });
+  onButtons(*this, buttons_, [this](int index) { go(index == 1 ? scene::offerContract : scene::stableChoice); });
 }
-
-void StableChoiceStatsScene::didHide() { clearHandlers(buttons_); }
 
 }  // namespace gm

@@ -23,25 +23,23 @@ void GameMenuScene::create() {
 }
 
 void GameMenuScene::willShow() {
-  onButtons(buttons_, [this](int index) { command(index); });
+  onButtons(*this, buttons_, [this](int index) { command(index); });
 }
-
-void GameMenuScene::didHide() { clearHandlers(buttons_); }
 
 void GameMenuScene::command(int index) {
   switch (index) {
-    case 1: go("scripts.load_screen"); break;
-    case 2: go("scripts.save_screen"); break;
+    case 1: go(scene::loadScreen); break;
+    case 2: go(scene::saveScreen); break;
     case 3:
       buttons_[2].setVisible(false);
       buttons_[4].setVisible(true);
       break;
-    case 4: go("scripts.game"); break;
+    case 4: go(scene::game); break;
     case 5:
       autoSaveGame(game.world, game.clock, game.store);
       game.handover.adState = "null";
       game.ads.loadInterstitial();
-      go("scripts.show_inter_ad_quit");
+      go(scene::showInterAdQuit);
       break;
     default: break;
   }

@@ -12,7 +12,6 @@ class GameMenuScene : public GameScene {
   using GameScene::GameScene;
   void create() override;
   void willShow() override;
-  void didHide() override;
 
  private:
   void command(int index);

@@ -28,12 +28,12 @@ void HubScene::willShow() {
   for (auto& b : buttons_) {
     // Every phase of a touch on a command hides the banner and clears the ad
     // state; only its beginning acts.
-    b.image->onTouch = [this](const TouchEvent& e) {
+    onTouch(*b.image, [this](const TouchEvent& e) {
       game.ads.hideBanner();
       game.handover.adState = "null";
       if (e.phase == TouchPhase::Began) command(e.index);
       return true;
-    };
+    });
   }
 }
 
@@ -42,19 +42,17 @@ void HubScene::didShow() {
   if (game.debugAutoPlay) after(1000, [this] { advanceGame(); });
 }
 
-void HubScene::didHide() { clearHandlers(buttons_); }
-
 void HubScene::command(int index) {
   switch (index) {
-    case 1: go("scripts.player_manager_stats"); break;
-    case 2: go("scripts.show_calendar"); break;
+    case 1: go(scene::playerManagerStats); break;
+    case 2: go(scene::showCalendar); break;
     case 3:
       game.handover.pageStart = 1;
-      go("scripts.display_rankings");
+      go(scene::displayRankings);
       break;
-    case 4: go("scripts.game_menu"); break;
-    case 5: go("scripts.display_records"); break;
-    case 6: go("scripts.show_stable"); break;
+    case 4: go(scene::gameMenu); break;
+    case 5: go(scene::displayRecords); break;
+    case 6: go(scene::showStable); break;
     case 7: advanceGame(); break;
     default: break;
   }
@@ -68,14 +66,14 @@ void HubScene::advanceGame() {
   switch (openDay(w)) {
     case DayOpening::FightNight:
       game.handover.eventCancelled = false;
-      go("scripts.pre_event_card");
+      go(scene::preEventCard);
       break;
     case DayOpening::CallOff:
       game.handover.eventCancelled = true;
-      go("scripts.daily_update");
+      go(scene::dailyUpdate);
       break;
     case DayOpening::Work:  // the flag is left as it stands
-      go("scripts.daily_update");
+      go(scene::dailyUpdate);
       break;
   }
 }

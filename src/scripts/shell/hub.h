@@ -14,7 +14,6 @@ class HubScene : public GameScene {
   void create() override;
   void willShow() override;
   void didShow() override;
-  void didHide() override;
 
   // Moves the world on by one day: the fight night on a Saturday with a full
   // card, else the daily update; on weekends the automatic slot first.

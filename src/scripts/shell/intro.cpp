@@ -16,7 +16,7 @@ void IntroScene::onTap() {
   // A second tap before the set-up starts would only queue the same change.
   if (tapped_) return;
   tapped_ = true;
-  after(100, [this] { go("scripts.setup"); });
+  after(100, [this] { go(scene::setup); });
 }
 
 }  // namespace gm

@@ -13,7 +13,7 @@ void IntroChooseStableScene::onTap() {
   game.analytics.log("Start New: Ad requested");
   game.handover.adState = "null";
   game.ads.loadInterstitial();
-  after(500, [this] { go("scripts.stable_choice"); });
+  after(500, [this] { go(scene::stableChoice); });
 }
 
 }  // namespace gm

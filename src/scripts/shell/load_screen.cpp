@@ -18,16 +18,11 @@ void LoadScreenScene::willShow() {
   slots_.choose(1);
   slots_.forget();
   buttons_[0].setVisible(false);
-  slots_.onChoose([this](int) { buttons_[0].setVisible(false); });
-  onButtons(buttons_, [this](int index) { command(index); });
+  slots_.onChoose(*this, [this](int) { buttons_[0].setVisible(false); });
+  onButtons(*this, buttons_, [this](int index) { command(index); });
 }
 
 void LoadScreenScene::didShow() { readLabels(); }
-
-void LoadScreenScene::didHide() {
-  slots_.clearHandlers();
-  clearHandlers(buttons_);
-}
 
 void LoadScreenScene::readLabels() { slots_.setLabels(readSlotLabels(game.store, {1, 2, 3})); }
 
@@ -35,7 +30,7 @@ void LoadScreenScene::command(int index) {
   switch (index) {
     case 1:
       if (restoreGame(game.world, game.store, slots_.chosen())) {
-        go("scripts.game");
+        go(scene::game);
       } else {
         // The file went bad or away since the labels were read: show what is there now.
         buttons_[0].setVisible(false);
@@ -47,7 +42,7 @@ void LoadScreenScene::command(int index) {
       buttons_[0].setLabel("Confirm\n  Load\nSlot " + std::to_string(slots_.chosen()) + "?");
       buttons_[0].setVisible(true);
       break;
-    case 3: go("scripts.game_menu"); break;
+    case 3: go(scene::gameMenu); break;
     default: break;
   }
 }

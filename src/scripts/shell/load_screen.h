@@ -14,7 +14,6 @@ class LoadScreenScene : public GameScene {
   void create() override;
   void willShow() override;
   void didShow() override;
-  void didHide() override;
 
  private:
   void command(int index);

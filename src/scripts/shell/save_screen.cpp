@@ -17,16 +17,11 @@ void SaveScreenScene::create() {
 void SaveScreenScene::willShow() {
   slots_.choose(1);
   buttons_[0].setVisible(false);
-  slots_.onChoose([this](int) { buttons_[0].setVisible(false); });
-  onButtons(buttons_, [this](int index) { command(index); });
+  slots_.onChoose(*this, [this](int) { buttons_[0].setVisible(false); });
+  onButtons(*this, buttons_, [this](int index) { command(index); });
 }
 
 void SaveScreenScene::didShow() { readLabels(); }
-
-void SaveScreenScene::didHide() {
-  slots_.clearHandlers();
-  clearHandlers(buttons_);
-}
 
 void SaveScreenScene::readLabels() { slots_.setLabels(readSlotLabels(game.store, {1, 2})); }
 
@@ -41,7 +36,7 @@ void SaveScreenScene::command(int index) {
       buttons_[0].setLabel("Confirm\n  Save\nSlot " + std::to_string(slots_.chosen()) + "?");
       buttons_[0].setVisible(true);
       break;
-    case 3: go("scripts.game_menu"); break;
+    case 3: go(scene::gameMenu); break;
     default: break;
   }
 }

@@ -14,7 +14,7 @@ void SetupScene::willShow() {
 
 void SetupScene::didShow() {
   game.analytics.log("New Game Setup Complete");
-  go("scripts.intro_choose_stable");
+  go(scene::introChooseStable);
 }
 
 }  // namespace gm

@@ -13,7 +13,7 @@ void ShowInterAd::create() {
 }
 
 void ShowInterAd::willShow() {
-  swallow_->onTouch = [](const TouchEvent&) { return true; };
+  onTouch(*swallow_, [](const TouchEvent&) { return true; });
 }
 
 void ShowInterAd::didShow() {
@@ -25,8 +25,6 @@ void ShowInterAd::willHide() {
   if (poll_) cancel(poll_);
   poll_ = 0;
 }
-
-void ShowInterAd::didHide() { swallow_->onTouch = nullptr; }
 
 int64_t ShowInterAd::wholeSeconds() const { return game.clock.monotonicMs() / 1000; }
 

@@ -13,13 +13,12 @@ namespace gm {
 // where they lead.
 class ShowInterAd : public GameScene {
  public:
-  ShowInterAd(Game& game, std::string prefix, std::string next)
-      : GameScene(game), prefix_(std::move(prefix)), next_(std::move(next)) {}
+  ShowInterAd(Game& game, std::string prefix, SceneName next)
+      : GameScene(game), prefix_(std::move(prefix)), next_(next) {}
   void create() override;
   void willShow() override;
   void didShow() override;
   void willHide() override;
-  void didHide() override;
 
  private:
   void pollInterstitial();
@@ -28,7 +27,8 @@ class ShowInterAd : public GameScene {
   // Whole seconds of the monotonic clock, so a clock set back cannot hang the wait.
   int64_t wholeSeconds() const;
 
-  std::string prefix_, next_;
+  std::string prefix_;
+  SceneName next_;
   Rectangle* swallow_ = nullptr;
   int64_t startSecs_ = 0;
   TimerId poll_ = 0;
@@ -37,17 +37,17 @@ class ShowInterAd : public GameScene {
 
 class ShowInterAdStart : public ShowInterAd {
  public:
-  explicit ShowInterAdStart(Game& g) : ShowInterAd(g, "Start", "scripts.game") {}
+  explicit ShowInterAdStart(Game& g) : ShowInterAd(g, "Start", scene::game) {}
 };
 
 class ShowInterAdQuit : public ShowInterAd {
  public:
-  explicit ShowInterAdQuit(Game& g) : ShowInterAd(g, "Quit", "scripts.start") {}
+  explicit ShowInterAdQuit(Game& g) : ShowInterAd(g, "Quit", scene::start) {}
 };
 
 class ShowInterAdEvent : public ShowInterAd {
  public:
-  explicit ShowInterAdEvent(Game& g) : ShowInterAd(g, "Event", "scripts.run_card") {}
+  explicit ShowInterAdEvent(Game& g) : ShowInterAd(g, "Event", scene::runCard) {}
 };
 
 }  // namespace gm

@@ -54,21 +54,17 @@ void SlotList::setLabels(const std::vector<SlotLabel>& labels) {
 
 bool SlotList::exists(int slot) const { return slot >= 1 && slot <= count() && slots_[slot - 1].exists; }
 
-void SlotList::onChoose(std::function<void(int)> fn) {
+void SlotList::onChoose(Scene& owner, std::function<void(int)> fn) {
   for (auto& s : slots_) {
     // Only the image of a slot that is not chosen is ever shown with a handler.
-    s.deselected->onTouch = [this, fn](const TouchEvent& e) {
+    owner.onTouch(*s.deselected, [this, fn](const TouchEvent& e) {
       if (e.phase == TouchPhase::Began && e.index != chosen_) {
         choose(e.index);
         fn(e.index);
       }
       return true;
-    };
+    });
   }
-}
-
-void SlotList::clearHandlers() {
-  for (auto& s : slots_) s.deselected->onTouch = nullptr;
 }
 
 std::vector<Button> addSlotCommands(Group& g, const std::string& action) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/display.h"
+#include "engine/scene.h"
 #include "saves/saves.h"
 #include "ui/button.h"
 
@@ -28,8 +29,7 @@ class SlotList {
   int count() const { return static_cast<int>(slots_.size()); }
 
   // Called with a slot that is not chosen when it is touched, after it has become the chosen one.
-  void onChoose(std::function<void(int slot)> fn);
-  void clearHandlers();
+  void onChoose(Scene& owner, std::function<void(int slot)> fn);
 
  private:
   struct Slot {

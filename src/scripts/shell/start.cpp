@@ -20,12 +20,10 @@ void StartScene::create() {
 }
 
 void StartScene::willShow() {
-  onButtons(buttons_, [this](int index) {
-    if (index == newGameButton) go("scripts.intro");
-    else if (index == loadGameButton) go("scripts.start_load_game");
+  onButtons(*this, buttons_, [this](int index) {
+    if (index == newGameButton) go(scene::intro);
+    else if (index == loadGameButton) go(scene::startLoadGame);
   });
 }
-
-void StartScene::didHide() { clearHandlers(buttons_); }
 
 }  // namespace gm

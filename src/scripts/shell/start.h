@@ -12,7 +12,6 @@ class StartScene : public GameScene {
   using GameScene::GameScene;
   void create() override;
   void willShow() override;
-  void didHide() override;
 
  private:
   std::vector<Button> buttons_;

@@ -18,8 +18,8 @@ void StartLoadGameScene::create() {
 void StartLoadGameScene::willShow() {
   slots_.choose(1);
   slots_.forget();
-  slots_.onChoose([](int) {});
-  onButtons(buttons_, [this](int index) { command(index); });
+  slots_.onChoose(*this, [](int) {});
+  onButtons(*this, buttons_, [this](int index) { command(index); });
 }
 
 void StartLoadGameScene::didShow() {
@@ -37,11 +37,6 @@ void StartLoadGameScene::didShow() {
   }
 }
 
-void StartLoadGameScene::didHide() {
-  slots_.clearHandlers();
-  clearHandlers(buttons_);
-}
-
 void StartLoadGameScene::readLabels() { slots_.setLabels(readSlotLabels(game.store, {1, 2, 3})); }
 
 void StartLoadGameScene::command(int index) {
@@ -55,9 +50,9 @@ void StartLoadGameScene::command(int index) {
       }
       game.analytics.log("Start Game: Process Load");
       repairMatchBookings(game.world);
-      go("scripts.show_inter_ad_start");
+      go(scene::showInterAdStart);
       break;
-    case 2: go("scripts.start"); break;
+    case 2: go(scene::start); break;
     default: break;
   }
 }

@@ -125,16 +125,11 @@ void ContractNegotiationScene::act(Negotiation::Next next) {
 }
 
 void ContractNegotiationScene::willShow() {
-  onButtons(steps_, [this](int index) { step(index); });
-  onButtons(row_, [this](int index) {
+  onButtons(*this, steps_, [this](int index) { step(index); });
+  onButtons(*this, row_, [this](int index) {
     if (index == offerButton) act(negotiation_->offer(offer_));
     else if (index == backButton) leaveBack();
   });
-}
-
-void ContractNegotiationScene::didHide() {
-  clearHandlers(steps_);
-  clearHandlers(row_);
 }
 
 }  // namespace gm

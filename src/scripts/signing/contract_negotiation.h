@@ -18,7 +18,6 @@ class ContractNegotiationScene : public GameScene {
   using GameScene::GameScene;
   void create() override;
   void willShow() override;
-  void didHide() override;
 
  protected:
   virtual void leaveSigned() = 0;

@@ -12,7 +12,7 @@ std::string MidGameContractAgentScene::message() {
 }
 
 void MidGameContractAgentScene::onTap() {
-  go(verdict_.accepted ? "scripts.mid_game_offer_contract" : "scripts.show_stats");
+  go(verdict_.accepted ? scene::midGameOfferContract : scene::showStats);
 }
 
 }  // namespace gm

@@ -10,10 +10,10 @@ class MidGameOfferContractScene : public ContractNegotiationScene {
   using ContractNegotiationScene::ContractNegotiationScene;
 
  protected:
-  void leaveSigned() override { go("scripts.show_stats"); }
+  void leaveSigned() override { go(scene::showStats); }
   void leaveBack() override {
     game.handover.previousScreen = PreviousScreen::MidGameContractOffer;
-    go("scripts.show_stats");
+    go(scene::showStats);
   }
 };
 

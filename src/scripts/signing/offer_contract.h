@@ -9,8 +9,8 @@ class OfferContractScene : public ContractNegotiationScene {
   using ContractNegotiationScene::ContractNegotiationScene;
 
  protected:
-  void leaveSigned() override { go("scripts.stable_choice"); }
-  void leaveBack() override { go("scripts.stable_choice_stats"); }
+  void leaveSigned() override { go(scene::stableChoice); }
+  void leaveBack() override { go(scene::stableChoiceStats); }
 };
 
 }  // namespace gm

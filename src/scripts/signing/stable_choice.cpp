@@ -67,16 +67,16 @@ void StableChoiceScene::create() {
 }
 
 void StableChoiceScene::willShow() {
-  onButtons(stats_, [this](int k) {
+  onButtons(*this, stats_, [this](int k) {
     game.handover.statsIndex = StatsIndex::ranking(rookieZoneFirst - 1 + k);
-    go("scripts.stable_choice_stats");
+    go(scene::stableChoiceStats);
   });
-  onButton(continue_, [this](int) {
+  onButton(*this, continue_, [this](int) {
     // The first card is booked once, however often "Continue" is touched.
     if (continued_) return;
     continued_ = true;
     game.handover.eventIndex = calculateInitialCards(game.world, game.random).eventIndex;
-    go("scripts.show_inter_ad_start");
+    go(scene::showInterAdStart);
   });
 }
 
@@ -84,11 +84,6 @@ void StableChoiceScene::didShow() {
   const bool anySigned = game.world.player.stableFighters > 0;
   continue_.setVisible(anySigned);
   hint_->visible = !anySigned;
-}
-
-void StableChoiceScene::didHide() {
-  clearHandlers(stats_);
-  clearHandlers({continue_});
 }
 
 }  // namespace gm

@@ -14,7 +14,6 @@ class StableChoiceScene : public GameScene {
   void create() override;
   void willShow() override;
   void didShow() override;
-  void didHide() override;
 
  private:
   std::vector<Button> stats_;

@@ -80,30 +80,20 @@ void MatchNegotiationScene::showTermsPanel() {
 }
 
 void MatchNegotiationScene::willShow() {
-  onButtons(panel_.cutSteps, [this](int step) { stepCut(step); });
-  onButtons(panel_.dateArrows, [this](int direction) { moveDate(direction); });
-  onButtons(panel_.buttons, [this](int index) {
-    if (index == cancelButton) go("scripts.stable_book_match");
+  onButtons(*this, panel_.cutSteps, [this](int step) { stepCut(step); });
+  onButtons(*this, panel_.dateArrows, [this](int direction) { moveDate(direction); });
+  onButtons(*this, panel_.buttons, [this](int index) {
+    if (index == cancelButton) go(scene::stableBookMatch);
     else if (index == submitButton) judgeProposal();
     else if (index == compareButton) compare_.show(game.world.boxer[own_], game.world.boxer[opponent_]);
   });
-  onButton(compare_.back, [this](int) {
+  onButton(*this, compare_.back, [this](int) {
     compare_.hide();
     showTermsPanel();
   });
-  onButton(noRoomCancel_, [this](int) { go("scripts.stable_book_match"); });
-  answer_.background->onTouch = onTapBegan([this] { tapAnswer(); });
-  notice_.background->onTouch = onTapBegan([this] { showContract(); });
-}
-
-void MatchNegotiationScene::didHide() {
-  clearHandlers(panel_.cutSteps);
-  clearHandlers(panel_.dateArrows);
-  clearHandlers(panel_.buttons);
-  compare_.back.image->onTouch = nullptr;
-  noRoomCancel_.image->onTouch = nullptr;
-  answer_.background->onTouch = nullptr;
-  notice_.background->onTouch = nullptr;
+  onButton(*this, noRoomCancel_, [this](int) { go(scene::stableBookMatch); });
+  onTap(*answer_.background, [this] { tapAnswer(); });
+  onTap(*notice_.background, [this] { showContract(); });
 }
 
 void MatchNegotiationScene::stepCut(int step) {
@@ -143,7 +133,7 @@ void MatchNegotiationScene::finishBooking() {
   hideTermsPanel();
   World& w = game.world;
   if (bookPlayersBout(w, own_, opponent_, playerCut_, chosenEvent_, kind_) == 0) {
-    go("scripts.stable_book_match");
+    go(scene::stableBookMatch);
     return;
   }
   if (auto text = warnFinalContractFight(w.boxer[own_], BookingMoment::After)) {
@@ -156,7 +146,7 @@ void MatchNegotiationScene::finishBooking() {
 
 void MatchNegotiationScene::showContract() {
   game.handover.statsIndex = StatsIndex::licence(own_);
-  go("scripts.stable_show_contract");
+  go(scene::stableShowContract);
 }
 
 }  // namespace gm

@@ -21,7 +21,6 @@ class MatchNegotiationScene : public GameScene {
   MatchNegotiationScene(Game& game, PlayerBout kind) : GameScene(game), kind_(kind) {}
   void create() override;
   void willShow() override;
-  void didHide() override;
 
  private:
   bool otherManager() const { return kind_ == PlayerBout::OtherManager; }

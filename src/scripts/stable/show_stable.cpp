@@ -67,31 +67,27 @@ void ShowStableScene::create() {
 
 void ShowStableScene::willShow() {
   Handover& h = game.handover;
-  onButtons(stats_, [this, &h](int k) {
+  onButtons(*this, stats_, [this, &h](int k) {
     h.previousScreen = PreviousScreen::ShowStable;
     h.statsIndex = StatsIndex::ranking(game.world.boxer[licenceOf(k)].Ranking);
-    go("scripts.show_stats");
+    go(scene::showStats);
   });
-  onButtons(training_, [this, &h](int k) {
+  onButtons(*this, training_, [this, &h](int k) {
     h.statsIndex = StatsIndex::licence(licenceOf(k));
-    go("scripts.stable_training");
+    go(scene::stableTraining);
   });
-  onButtons(contract_, [this, &h](int k) {
+  onButtons(*this, contract_, [this, &h](int k) {
     h.statsIndex = StatsIndex::licence(licenceOf(k));
-    go("scripts.stable_show_contract");
+    go(scene::stableShowContract);
   });
-  onButtons(book_, [this, &h](int k) {
+  onButtons(*this, book_, [this, &h](int k) {
     h.statsIndex = StatsIndex::ranking(game.world.boxer[licenceOf(k)].Ranking);
-    go("scripts.stable_book_match");
+    go(scene::stableBookMatch);
   });
-  onButtons(back_, [this, &h](int) {
+  onButtons(*this, back_, [this, &h](int) {
     h.pageStart = 1;
-    go("scripts.game");
+    go(scene::game);
   });
-}
-
-void ShowStableScene::didHide() {
-  for (auto* list : {&stats_, &training_, &contract_, &book_, &back_}) clearHandlers(*list);
 }
 
 }  // namespace gm

@@ -13,7 +13,6 @@ class ShowStableScene : public GameScene {
   using GameScene::GameScene;
   void create() override;
   void willShow() override;
-  void didHide() override;
 
  private:
   // The licence number in the row of a button (its index is the place 1..3).

@@ -80,17 +80,12 @@ void StableBookMatchScene::create() {
 void StableBookMatchScene::willShow() {
   // A stale flag of a listed boxer is cleared, and stays cleared.
   for (int l : listedBooked_) recheckMatchBooked(game.world, l);
-  onButtons(rows_, [this](int r) {
+  onButtons(*this, rows_, [this](int r) {
     game.handover.bookIndex = r;
     const Boxer& opponent = boxerAtRanking(game.world, r, "bookIndex");
-    go(opponent.PlayerStable == 1 ? "scripts.stable_stable_match_negotiate" : "scripts.stable_match_negotiate");
+    go(opponent.PlayerStable == 1 ? scene::stableStableMatchNegotiate : scene::stableMatchNegotiate);
   });
-  onButtons(back_, [this](int) { go("scripts.show_stable"); });
-}
-
-void StableBookMatchScene::didHide() {
-  clearHandlers(rows_);
-  clearHandlers(back_);
+  onButtons(*this, back_, [this](int) { go(scene::showStable); });
 }
 
 }  // namespace gm

@@ -14,7 +14,6 @@ class StableBookMatchScene : public GameScene {
   using GameScene::GameScene;
   void create() override;
   void willShow() override;
-  void didHide() override;
 
  private:
   std::vector<Button> rows_, back_;

@@ -14,7 +14,7 @@ class StableFullScene : public DialogueScene {
     return "We're already managing three fighters. We don't have the resources to handle anybody else at the "
            "moment.";
   }
-  void onTap() override { go("scripts.show_stable"); }
+  void onTap() override { go(scene::showStable); }
 };
 
 }  // namespace gm

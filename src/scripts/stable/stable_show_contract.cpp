@@ -99,9 +99,7 @@ void StableShowContractScene::create() {
 }
 
 void StableShowContractScene::willShow() {
-  onButtons(stable_, [this](int) { go("scripts.show_stable"); });
+  onButtons(*this, stable_, [this](int) { go(scene::showStable); });
 }
-
-void StableShowContractScene::didHide() { clearHandlers(stable_); }
 
 }  // namespace gm

@@ -97,17 +97,12 @@ void StableTrainingScene::create() {
 }
 
 void StableTrainingScene::willShow() {
-  onButtons(switches_, [this](int i) {
+  onButtons(*this, switches_, [this](int i) {
     Boxer& b = game.world.boxer[licence_];
     touchTrainingSwitch(b, i);
     switches_[static_cast<size_t>(i - 1)].setLabel(trainingSwitchLabel(b, i));
   });
-  onButtons(done_, [this](int) { go("scripts.show_stable"); });
-}
-
-void StableTrainingScene::didHide() {
-  clearHandlers(switches_);
-  clearHandlers(done_);
+  onButtons(*this, done_, [this](int) { go(scene::showStable); });
 }
 
 }  // namespace gm

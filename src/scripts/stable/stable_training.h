@@ -19,7 +19,6 @@ class StableTrainingScene : public GameScene {
   using GameScene::GameScene;
   void create() override;
   void willShow() override;
-  void didHide() override;
 
  private:
   int licence_ = 0;
