@@ -4,7 +4,7 @@
 
 #include "rules/boxer_text.h"
 #include "ui/colours.h"
-#include "ui/dialogue.h"
+#include "ui/modal_layer.h"
 #include "ui/fit_text.h"
 
 namespace gm {
@@ -44,13 +44,8 @@ std::pair<Color, Color> compareColours(int left, int right) {
 
 ComparePanel addComparePanel(Group& parent, const Rect& v) {
   ComparePanel p;
-  p.group = &parent.addGroup();
+  p.group = &addModalLayer(parent, v, 1, "images/ralo_compare_bkgnd.jpg");
   Group& g = *p.group;
-  // Behind the background, so no touch reaches the screen below even without its image.
-  addTouchSwallow(g, v, 1);
-  auto& bg = g.addImage("images/ralo_compare_bkgnd.jpg");
-  bg.setPosition(kCanvasWidth / 2, kCanvasHeight / 2);
-  bg.onTouch = [](const TouchEvent&) { return true; };
 
   const float cx = v.x + v.w / 2;
   const float top = v.y + 10;

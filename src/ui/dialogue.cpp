@@ -1,6 +1,7 @@
 #include "ui/dialogue.h"
 
 #include "ui/colours.h"
+#include "ui/modal_layer.h"
 
 namespace gm {
 
@@ -56,8 +57,7 @@ DialoguePanel addDialoguePanel(Group& parent, Speaker speaker, const std::string
 }
 
 DialoguePanel addDialogueLayer(Group& parent, Speaker speaker, const Rect& v, Group*& layer) {
-  layer = &parent.addGroup();
-  addTouchSwallow(*layer, v, 0);
+  layer = &addModalLayer(parent, v, 0);
   DialoguePanel d = addDialoguePanel(*layer, speaker, "", v);
   layer->visible = false;
   return d;
@@ -70,17 +70,8 @@ TouchHandler onTapBegan(std::function<void()> fn) {
   };
 }
 
-Rectangle& addTouchSwallow(Group& g, const Rect& visible, float alpha) {
-  auto& r = g.addRect(visible.x, visible.y, visible.w, visible.h, {0, 0, 0}, alpha);
-  r.setAnchor(0, 0);
-  r.onTouch = [](const TouchEvent&) { return true; };
-  return r;
-}
-
 Group& OverlayLayer::push(const Rect& visible, bool scrim) {
-  Group& g = layer_.addGroup();
-  addTouchSwallow(g, visible, scrim ? 0.6f : 0.f);
-  return g;
+  return addModalLayer(layer_, visible, scrim ? 0.6f : 0.f);
 }
 
 DialoguePanel OverlayLayer::pushDialogue(Speaker speaker, const std::string& text, const Rect& visible,

@@ -29,10 +29,6 @@ DialoguePanel addDialogueLayer(Group& parent, Speaker speaker, const Rect& visib
 // A touch handler that acts at the beginning of a touch and takes every phase.
 TouchHandler onTapBegan(std::function<void()> fn);
 
-// A rectangle over the visible area, added to g, that takes every touch, so
-// nothing below it can be reached; alpha 0 leaves it unseen.
-Rectangle& addTouchSwallow(Group& g, const Rect& visible, float alpha);
-
 // A layer above a screen's own view for its overlays; while an overlay shows,
 // its full-screen background takes every touch, so nothing below can be reached.
 class OverlayLayer {

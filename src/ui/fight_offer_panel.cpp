@@ -4,7 +4,7 @@
 
 #include "rules/boxer_text.h"
 #include "ui/colours.h"
-#include "ui/dialogue.h"
+#include "ui/modal_layer.h"
 #include "ui/fit_text.h"
 
 namespace gm {
@@ -39,13 +39,8 @@ Text& rowLabel(Group& g, const std::string& text, float rightX, float y) {
 
 FightOfferPanel addFightOfferPanel(Group& parent, const Rect& v, const FightOfferPanelSpec& spec) {
   FightOfferPanel p;
-  p.group = &parent.addGroup();
+  p.group = &addModalLayer(parent, v, 1, "images/ralo_training_bkgnd.jpg");
   Group& g = *p.group;
-  // Behind the background, so no touch reaches the screen below even without its image.
-  addTouchSwallow(g, v, 1);
-  auto& bg = g.addImage("images/ralo_training_bkgnd.jpg");
-  bg.setPosition(kCanvasWidth / 2, kCanvasHeight / 2);
-  bg.onTouch = [](const TouchEvent&) { return true; };
 
   // Fixed blocks from the top, the foot row at the bottom; short displays pack
   // the history table closer and the spare height is shared between the blocks.

@@ -10,6 +10,7 @@
 #include "model/boxer.h"
 #include "../support/layout.h"
 #include "../support/display_shapes.h"
+#include "../support/touches_below.h"
 #include "ui/colours.h"
 #include "ui/compare_panel.h"
 
@@ -21,15 +22,8 @@ struct Compare : ::testing::Test {
   Engine engine{GLOVEMONT_ASSET_DIR, clock, &clock};
 
   ComparePanel build() {
-    engine.sceneLayer().clear();
-    Group& view = engine.sceneLayer().addGroup();
     // Something below the panel that would take a touch, as a fight-offer panel does.
-    auto& below = view.addRect(0, 0, kCanvasWidth, kCanvasHeight, {0, 0, 0});
-    below.setAnchor(0, 0);
-    below.onTouch = [this](const TouchEvent& e) {
-      if (e.phase == TouchPhase::Began) ++touchesBelow;
-      return true;
-    };
+    Group& view = gm::testing::screenCountingTouches(engine, touchesBelow);
     return addComparePanel(view, engine.visibleRect());
   }
   int touchesBelow = 0;
