@@ -56,6 +56,20 @@ Text& addLine(Group& g, const std::string& text, float x, float y, int size, Col
   return t;
 }
 
+// A choice over the fight, built hidden: its background, then a column of wide
+// buttons from firstY down, with the indexes 1, 2, ... The background, from
+// the overlay layer, takes every touch, so nothing under the panel is reached.
+Group& addChoicePanel(Group& fight, const Rect& v, const char* background, const std::vector<std::string>& labels,
+                      float firstY, std::vector<Button>& buttons) {
+  Group& panel = OverlayLayer(fight).push(v, false);
+  panel.visible = false;
+  panel.addImage(background).setPosition(kMidX, kCanvasHeight / 2);
+  for (int i = 0; i < static_cast<int>(labels.size()); ++i)
+    buttons.push_back(
+        addButton(panel, "images/button_800x80.png", labels[i], kMidX, firstY + i * 120.f, 36, 760, i + 1));
+  return panel;
+}
+
 }  // namespace
 
 // ---- building ----
@@ -157,27 +171,13 @@ void RunMatchScene::buildWatchedView(const Rect& v) {
 }
 
 void RunMatchScene::buildTacticsPanel(const Rect& v) {
-  // Each panel's background, from the overlay layer, takes every touch, so
-  // nothing under a panel is reached.
-  OverlayLayer layer(*groupFight_);
-  tactics_ = &layer.push(v, false);
-  tactics_->visible = false;
-  tactics_->addImage("images/ralo_player_tactics_bkgnd.jpg").setPosition(kMidX, kCanvasHeight / 2);
-  const char* labels[4] = {"Inside", "Outside", "Jab and Move", "Slugger"};
-  for (int i = 0; i < 4; ++i)
-    tacticButtons_.push_back(
-        addButton(*tactics_, "images/button_800x80.png", labels[i], kMidX, 300 + i * 120.f, 36, 760, i + 1));
+  tactics_ = &addChoicePanel(*groupFight_, v, "images/ralo_player_tactics_bkgnd.jpg",
+                             {"Inside", "Outside", "Jab and Move", "Slugger"}, 300, tacticButtons_);
 }
 
 void RunMatchScene::buildChooseSidesPanel(const Rect& v) {
-  OverlayLayer layer(*groupFight_);
-  sides_ = &layer.push(v, false);
-  sides_->visible = false;
-  sides_->addImage("images/ralo_player_choose_sides_bkgnd.jpg").setPosition(kMidX, kCanvasHeight / 2);
-  const std::string labels[3] = {first_[0] + " " + sur_[0], first_[1] + " " + sur_[1], "Neither"};
-  for (int i = 0; i < 3; ++i)
-    sideButtons_.push_back(
-        addButton(*sides_, "images/button_800x80.png", labels[i], kMidX, 360 + i * 120.f, 36, 760, i + 1));
+  sides_ = &addChoicePanel(*groupFight_, v, "images/ralo_player_choose_sides_bkgnd.jpg",
+                           {first_[0] + " " + sur_[0], first_[1] + " " + sur_[1], "Neither"}, 360, sideButtons_);
 }
 
 void RunMatchScene::buildCornerPanel(const Rect& v) {
