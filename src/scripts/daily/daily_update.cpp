@@ -35,10 +35,6 @@ void DailyUpdateScene::willShow() {
   driver_ = onFrame([this] { driveDay(); });
 }
 
-void DailyUpdateScene::didHide() {
-  cancel(driver_);
-}
-
 void DailyUpdateScene::driveDay() {
   if (!dayDone) {
     dayDone = day_.step(game.world, game.random, news_, [this] {

@@ -19,7 +19,6 @@ class DailyUpdateScene : public GameScene {
   using GameScene::GameScene;
   void create() override;
   void willShow() override;
-  void didHide() override;
 
  protected:
   // The per-frame day driver.
