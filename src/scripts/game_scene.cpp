@@ -4,6 +4,6 @@
 
 namespace gm {
 
-void GameScene::onTap(DisplayObject& target, std::function<void()> fn) { onTouch(target, onTapBegan(std::move(fn))); }
+void GameScene::whenTapped(DisplayObject& target, std::function<void()> fn) { onTouch(target, onTapBegan(std::move(fn))); }
 
 }  // namespace gm

@@ -18,7 +18,7 @@ class GameScene : public Scene {
   void go(const char*) = delete;
 
   // A tap (the beginning of a touch on target, every phase taken), owned by this scene.
-  void onTap(DisplayObject& target, std::function<void()> fn);
+  void whenTapped(DisplayObject& target, std::function<void()> fn);
 
  protected:
   Game& game;

@@ -28,7 +28,7 @@ void DailyUpdateScene::willShow() {
 
   // The tap back to the hub, once the day's work is done; earlier taps are
   // taken and ignored, so the player never leaves a day half done.
-  onTap(newsflash_->background(), [this] {
+  whenTapped(newsflash_->background(), [this] {
     if (dayDone) go(scene::game);
   });
   offers_.attach();

@@ -266,8 +266,6 @@ void RunMatchScene::willHide() {
 }
 
 void RunMatchScene::destroy() {
-  if (frameListener_) cancel(frameListener_);
-  frameListener_ = 0;
   bout_.reset();
 }
 

@@ -18,7 +18,7 @@ void PostFightTasksScene::create() {
 void PostFightTasksScene::willShow() {
   // The background is hidden until the first news item, and a hidden object
   // takes no touches: a tap counts only once there is news to read.
-  onTap(panel_->background(), [this] { advanceToNextBout(); });
+  whenTapped(panel_->background(), [this] { advanceToNextBout(); });
   newsPosted_ = false;
   advanced_ = false;
 }

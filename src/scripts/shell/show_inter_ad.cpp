@@ -1,29 +1,20 @@
 #include "scripts/shell/show_inter_ad.h"
 
 #include "engine/engine.h"
+#include "ui/modal_layer.h"
 
 namespace gm {
 
 void ShowInterAd::create() {
   auto& bg = view().addImage("images/wait_background.jpg");
   bg.setPosition(kCanvasWidth / 2, kCanvasHeight / 2);
-  const Rect v = engine().visibleRect();
-  swallow_ = &view().addRect(v.x, v.y, v.w, v.h, {0, 0, 0}, 0);
-  swallow_->setAnchor(0, 0);
-}
-
-void ShowInterAd::willShow() {
-  onTouch(*swallow_, [](const TouchEvent&) { return true; });
+  // No touch reaches below while the wait shows.
+  addModalLayer(view(), engine().visibleRect(), 0);
 }
 
 void ShowInterAd::didShow() {
   startSecs_ = wholeSeconds();
   poll_ = onFrame([this] { pollInterstitial(); });
-}
-
-void ShowInterAd::willHide() {
-  if (poll_) cancel(poll_);
-  poll_ = 0;
 }
 
 int64_t ShowInterAd::wholeSeconds() const { return game.clock.monotonicMs() / 1000; }

@@ -16,9 +16,7 @@ class ShowInterAd : public GameScene {
   ShowInterAd(Game& game, std::string prefix, SceneName next)
       : GameScene(game), prefix_(std::move(prefix)), next_(next) {}
   void create() override;
-  void willShow() override;
   void didShow() override;
-  void willHide() override;
 
  private:
   void pollInterstitial();
@@ -29,7 +27,6 @@ class ShowInterAd : public GameScene {
 
   std::string prefix_;
   SceneName next_;
-  Rectangle* swallow_ = nullptr;
   int64_t startSecs_ = 0;
   TimerId poll_ = 0;
   bool leaving_ = false;

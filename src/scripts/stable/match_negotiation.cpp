@@ -92,8 +92,8 @@ void MatchNegotiationScene::willShow() {
     showTermsPanel();
   });
   onButton(*this, noRoomCancel_, [this](int) { go(scene::stableBookMatch); });
-  onTap(*answer_.background, [this] { tapAnswer(); });
-  onTap(*notice_.background, [this] { showContract(); });
+  whenTapped(*answer_.background, [this] { tapAnswer(); });
+  whenTapped(*notice_.background, [this] { showContract(); });
 }
 
 void MatchNegotiationScene::stepCut(int step) {
