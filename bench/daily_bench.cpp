@@ -7,6 +7,7 @@
 #include "rules/booking.h"
 #include "rules/contracts.h"
 #include "rules/day.h"
+#include "rules/negotiation.h"
 #include "rules/night.h"
 #include "rules/schedule.h"
 #include "new_world.h"
@@ -21,10 +22,8 @@ World fullSchedule() {
   World w = bench::newWorld(9);
   Random rng(13);
   for (int r = 95; r <= 97; ++r) {
-    Boxer& b = w.boxer[w.rankingSlot[r]];
-    b.PlayerStable = 1;
-    startContract(b, standardContractTerms(b.Age, r));
-    w.player.stableFighter[++w.player.stableFighters] = b.LicenseNo;
+    const Boxer& b = w.boxer[w.rankingSlot[r]];
+    signContract(w, b.LicenseNo, offerFor(standardContractTerms(b.Age, r)));
   }
   for (int e = 2; e <= totalEvents; ++e)
     for (int b = firstBoutSlot(e); b <= lastBoutSlot(e); ++b) bookComputerBout(w, rng, e, b, BookingRules::firstCard());

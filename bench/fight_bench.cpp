@@ -49,9 +49,7 @@ void BM_NightOfFiveUnseen(benchmark::State& state) {
       const TonightsBout b = tonightsBout(w, s);
       w.boxer[b.red] = fresh[2 * (s - 1)];
       w.boxer[b.blue] = fresh[2 * (s - 1) + 1];
-      Bout bout(w.boxer[b.red], w.boxer[b.blue], rng, o);
-      while (!bout.over()) bout.frame();
-      benchmark::DoNotOptimize(bout.result());
+      benchmark::DoNotOptimize(simulateBout(w.boxer[b.red], w.boxer[b.blue], rng, o));
     }
   }
 }

@@ -23,9 +23,7 @@ void BM_SimulatedNight(benchmark::State& state) {
     o.redFirstName = s.redFirstName, o.redSurname = s.redSurname;
     o.blueFirstName = s.blueFirstName, o.blueSurname = s.blueSurname;
     o.day = w.day, o.month = w.month, o.year = w.year;
-    Bout bout(red, blue, rng, std::move(o));
-    while (!bout.over()) bout.frame();
-    return bout.result();
+    return simulateBout(red, blue, rng, o);
   };
   for (auto _ : state) {
     w = fresh;

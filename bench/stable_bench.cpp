@@ -33,8 +33,7 @@ struct StableGame {
     for (int p = 1; p <= 3; ++p) {
       const Boxer& b = w.boxer[w.rankingSlot[20 * p]];
       const ContractTerms t = standardContractTerms(b.Age, b.Ranking);
-      signedBoxers += signContract(w, b.LicenseNo, ContractOffer{t.PromiseFights, t.PromiseRank, t.PromiseTitleShot,
-                                                            t.PromisePurse});
+      signedBoxers += signContract(w, b.LicenseNo, offerFor(t));
     }
   }
   int signedBoxers = 0;

@@ -9,12 +9,12 @@
 #include "app/session.h"
 #include "model/save_table.h"
 #include "rules/check_world.h"
-#include "rules/dates.h"
 #include "rules/day.h"
 #include "rules/negotiation.h"
 #include "rules/world_gen.h"
 #include "saves/saves.h"
 #include "scripts/scene_names.h"
+#include "ui/date_line.h"
 
 namespace gm {
 
@@ -24,9 +24,6 @@ namespace {
 
 constexpr double stepMs = 100;
 constexpr double stallMs = 10 * 60 * 1000;  // ten virtual minutes without a new day: the game is stuck
-constexpr const char* offerPrompt = "These are the terms you are being offered for this match:";
-
-std::string dateOf(const World& w) { return w.dayText + " " + dottedDate(w.day, w.month, w.year); }
 
 struct Identity {
   std::string first, last;
@@ -67,7 +64,7 @@ SoakReport runSoak(const SoakOptions& o) {
   World& w = s.game.world;
   newGame(s);
   auto fault = [&](const std::string& text) {
-    if (rep.faults.size() < 50) rep.faults.push_back(dateOf(w) + ": " + text);
+    if (rep.faults.size() < 50) rep.faults.push_back(dateLineText(w) + ": " + text);
   };
   std::optional<SoakManager> manager;
   if (o.manage) manager.emplace(s, rep.manager, fault);
@@ -78,7 +75,7 @@ SoakReport runSoak(const SoakOptions& o) {
 
   const int endYear = w.year + o.years;
   const int endMonth = w.month, endDay = w.day;
-  std::string lastDate = dateOf(w);
+  std::string lastDate = dateLineText(w);
   int lastMonth = w.month, months = 0;
   int champion = w.rankingSlot[1];
   std::vector<Identity> ids(totalBoxers + 1);
@@ -178,8 +175,8 @@ SoakReport runSoak(const SoakOptions& o) {
       if (shown && !offerShowing) ++rep.offers;
       offerShowing = shown;
     }
-    if (current == scene::game.name && dateOf(w) != lastDate) {
-      lastDate = dateOf(w);
+    if (current == scene::game.name && dateLineText(w) != lastDate) {
+      lastDate = dateLineText(w);
       sinceNewDay = 0;
       onNewDay();
     }

@@ -9,10 +9,10 @@
 #include "model/world.h"
 #include "rules/boxer_text.h"
 #include "rules/contracts.h"
-#include "rules/dates.h"
 #include "rules/negotiation.h"
 #include "scripts/ranking/rank_pages.h"
 #include "scripts/scene_names.h"
+#include "ui/date_line.h"
 
 namespace gm {
 
@@ -25,7 +25,6 @@ constexpr int opponentsTried = 8;  // per boxer and day
 constexpr int agentsAsked = 4;     // per day
 constexpr int offerRounds = 12;    // contract offers before giving up on a boxer
 
-constexpr const char* offerPrompt = "These are the terms you are being offered for this match:";
 constexpr const char* finalFightNotice = "You've just booked ";
 constexpr const char* nightReminder = "Don't forget that our stable is involved in tonight's event";
 constexpr const char* forwardArrow = "images/button_115x80_fwd.png";
@@ -76,8 +75,6 @@ int rankOnLine(const std::vector<Placed>& texts, float x, float y) {
   }
   return rank;
 }
-
-bool freeAgent(const Boxer& b) { return b.ContractExpired == 1 && b.MatchBooked != 1; }
 
 }  // namespace
 
@@ -143,7 +140,7 @@ void SoakManager::backToHub(const char* why) {
 // ---- the hub --------------------------------------------------------------
 
 void SoakManager::onHub() {
-  const std::string date = w_.dayText + " " + dottedDate(w_.day, w_.month, w_.year);
+  const std::string date = dateLineText(w_);
   if (date != lastHubDate_) {
     lastHubDate_ = date;
     ++dayNumber_;
@@ -163,9 +160,9 @@ void SoakManager::signFreeAgents() {
   std::vector<int> former, others, rookies;
   for (int l = 1; l <= totalBoxers; ++l) {
     const Boxer& b = w_.boxer[l];
-    if (!freeAgent(b) || b.PlayerStable == 1) continue;
+    if (!offeredContract(b) || b.PlayerStable == 1) continue;
     if (auto it = turnedDown_.find(l); it != turnedDown_.end() && dayNumber_ - it->second < askAgainAfterDays) continue;
-    (b.PlayerStable == 333 ? former : b.Ranking >= rookieZoneFirst ? rookies : others).push_back(l);
+    (b.PlayerStable == 333 ? former : inRookieZone(b.Ranking) ? rookies : others).push_back(l);
   }
   auto byRanking = [&](std::vector<int>& v) {
     std::sort(v.begin(), v.end(), [&](int a, int b) { return w_.boxer[a].Ranking < w_.boxer[b].Ranking; });
@@ -179,8 +176,8 @@ void SoakManager::signFreeAgents() {
 
   int asked = 0;
   for (int l : order) {
-    if (w_.player.stableFighters >= stableSize || asked++ >= agentsAsked) break;
-    if (!freeAgent(w_.boxer[l]) || w_.boxer[l].PlayerStable == 1) continue;  // signed or booked since
+    if (isStableFull(w_.player) || asked++ >= agentsAsked) break;
+    if (!offeredContract(w_.boxer[l]) || w_.boxer[l].PlayerStable == 1) continue;  // signed or booked since
     const bool wasFormer = w_.boxer[l].PlayerStable == 333;
     if (offerContract(l)) {
       ++figures_.signings;

@@ -8,6 +8,9 @@ namespace gm {
 class Session;
 struct World;
 
+// The offer panel's prompt: the soak knows a Monday offer is open by reading it.
+inline constexpr const char* offerPrompt = "These are the terms you are being offered for this match:";
+
 // What the soak's manager did in one game.
 struct ManagerFigures {
   int bookings = 0;        // bouts he booked for his boxers through the stable

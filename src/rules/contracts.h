@@ -32,6 +32,9 @@ void startContract(Boxer& b, const ContractTerms& terms);
 // 0 before its first bout.
 double averagePurse(const Boxer& b);
 
+// A free agent with no bout booked: the one a manager may offer a contract.
+inline bool offeredContract(const Boxer& b) { return b.ContractExpired == 1 && b.MatchBooked != 1; }
+
 // The free-agent contract values; the booked bout is left alone.
 void clearContract(Boxer& b);
 

@@ -82,6 +82,11 @@ class Negotiation {
 // The boxer's last word on an offer, by the number of complaints he made.
 std::string verdictText(int complaints);
 
+// The offer of exactly these terms.
+inline ContractOffer offerFor(const ContractTerms& t) {
+  return {t.PromiseFights, t.PromiseRank, t.PromiseTitleShot, t.PromisePurse};
+}
+
 // Puts licence l into the first empty stable place and starts his contract on
 // the offered terms. Signs nobody (and returns false) when every place is
 // taken or he is already the player's.

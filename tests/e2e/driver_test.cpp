@@ -11,6 +11,7 @@
 
 #include <SDL_image.h>
 
+#include "../support/file_text.h"
 #include "../support/new_game.h"
 #include "app/driver_script.h"
 #include "app/session.h"
@@ -19,6 +20,7 @@
 #include "saves/saves.h"
 
 using namespace gm;
+using gm::testing::fileText;
 namespace fs = std::filesystem;
 
 namespace {
@@ -72,12 +74,9 @@ TEST(Driver, BoutsWritesOneLinePerBoutAndTheSameSeedTheSameLines) {
   const fs::path b = fs::temp_directory_path() / "glovemont-bouts-b.jsonl";
   ASSERT_EQ(run("bouts 20 " + a.string() + "\n", 11).code, 0);
   ASSERT_EQ(run("bouts 20 " + b.string() + "\n", 11).code, 0);
-  std::ifstream fa(a), fb(b);
-  std::stringstream sa, sb;
-  sa << fa.rdbuf();
-  sb << fb.rdbuf();
-  EXPECT_EQ(sa.str(), sb.str());
-  std::istringstream lines(sa.str());
+  const std::string textA = fileText(a);
+  EXPECT_EQ(textA, fileText(b));
+  std::istringstream lines(textA);
   std::string line;
   int n = 0;
   while (std::getline(lines, line)) {
@@ -193,12 +192,6 @@ TEST(Driver, ADisplayWiderThan16To9ShowsThe16To9BandWithBars) {
   fs::remove(png);
 }
 namespace {
-std::string fileText(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // A new game on its first Sunday, two rookies signed, in slot 1 of `dir`.
 void saveNewGameTo(const fs::path& dir) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
+#include "../support/file_text.h"
 #include "model/save_table.h"
 #include "shell_fixture.h"
 
@@ -11,12 +11,7 @@ namespace {
 
 class SaveFaults : public ShellTest {
  protected:
-  std::string fileText(int slot) const {
-    std::ifstream in(file(slot), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
+  std::string fileText(int slot) const { return testing::fileText(file(slot)); }
   void writeFile(int slot, const std::string& text) const { std::ofstream(file(slot), std::ios::binary) << text; }
 };
 

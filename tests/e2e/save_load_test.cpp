@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
-#include "model/save_table.h"
+#include "../support/file_text.h"
 #include "engine/numbers.h"
+#include "model/save_table.h"
 #include "scripts/shell/slot_list.h"
 #include "shell_fixture.h"
 
@@ -39,12 +39,7 @@ class SaveLoad : public ShellTest {
   void tapSlot(int n, int count) {
     s_->tapAt(slotListX, kCanvasHeight / 2 + (n - (count + 1) / 2.0f) * slotStep);
   }
-  std::string fileText(int slot) const {
-    std::ifstream in(file(slot), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
+  std::string fileText(int slot) const { return testing::fileText(file(slot)); }
   void writeFile(int slot, const std::string& text) const { std::ofstream(file(slot), std::ios::binary) << text; }
 };
 

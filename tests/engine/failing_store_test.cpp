@@ -2,13 +2,16 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <unistd.h>
 
+#include "../support/file_text.h"
 #include "engine/store.h"
 
 namespace gm {
+
+using testing::fileText;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -25,12 +28,6 @@ class FailingStore : public ::testing::Test {
     std::error_code ec;
     fs::permissions(dir_, fs::perms::owner_all, ec);
     fs::remove_all(dir_);
-  }
-  std::string fileText(const fs::path& p) const {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
   }
   // Nothing but the slot file itself is left in the folder.
   void expectOnlyTheSlotFile() const {

@@ -70,8 +70,7 @@ TEST(TonightsBout, EmptyCornersAndTheSameBoxerTwiceAreRefused) {
   // Fought as the fight scene fights it: on the game date.
   BoutOptions o;
   o.day = w.day, o.month = w.month, o.year = w.year;
-  Bout bout(w.boxer[b.red], w.boxer[b.blue], rng, o);
-  while (!bout.over()) bout.frame();
+  simulateBout(w.boxer[b.red], w.boxer[b.blue], rng, o);
   EXPECT_NE(w.boxer[5].History[1].Opponent, "-");
   EXPECT_EQ(w.boxer[5].History[1].Day, 12);
   EXPECT_EQ(w.boxer[6].History[1].Year, 2015);

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
+#include "../support/file_text.h"
 #include "../support/new_game.h"
 #include "model/save_table.h"
 #include "rules/dates.h"
@@ -122,12 +122,10 @@ TEST(LoadBounds, RealSavesOfLongGamesLoad) {
   int loaded = 0;
   for (const auto& e : fs::directory_iterator(fs::path(GLOVEMONT_SOURCE_DIR) / "fuzz" / "saves")) {
     SCOPED_TRACE(e.path().filename().string());
-    std::ifstream in(e.path(), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
+    const std::string text = testing::fileText(e.path());
     std::string why;
-    EXPECT_TRUE(worldFromSave(nlohmann::json::parse(ss.str()), &why)) << why;
-    EXPECT_LT(ss.str().size(), fileByteCap / 10) << "a real save lies far below the cap";
+    EXPECT_TRUE(worldFromSave(nlohmann::json::parse(text), &why)) << why;
+    EXPECT_LT(text.size(), fileByteCap / 10) << "a real save lies far below the cap";
     ++loaded;
   }
   EXPECT_GT(loaded, 0);

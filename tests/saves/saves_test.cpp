@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "../support/file_text.h"
 #include "../support/new_game.h"
 #include "engine/clock.h"
 #include "engine/store.h"
@@ -35,12 +36,7 @@ class Slots : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  std::string fileText(int slot) const {
-    std::ifstream in(store_->pathOf(saveFileName(slot)), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
+  std::string fileText(int slot) const { return testing::fileText(store_->pathOf(saveFileName(slot))); }
   void writeFile(int slot, const std::string& text) {
     std::ofstream(store_->pathOf(saveFileName(slot)), std::ios::binary) << text;
   }

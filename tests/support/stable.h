@@ -12,8 +12,7 @@ namespace gm::testing {
 // could hold. A refused signing (a full stable, a boxer already the
 // player's) fails the test that asked for it.
 inline void signToStable(World& w, int licence, const ContractTerms& t = {4, 40, 90, "None"}) {
-  const ContractOffer o{t.PromiseFights, t.PromiseRank, t.PromiseTitleShot, t.PromisePurse};
-  if (!signContract(w, licence, o)) ADD_FAILURE() << "licence " << licence << " could not be signed to the stable";
+  if (!signContract(w, licence, offerFor(t))) ADD_FAILURE() << "licence " << licence << " could not be signed to the stable";
 }
 
 }  // namespace gm::testing

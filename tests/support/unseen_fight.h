@@ -13,14 +13,11 @@ inline BoutFight unseenFight(Random& rng, const Clock& clock, const World& w) {
   return [&rng, &clock, &w](Boxer& red, Boxer& blue, const BoutSnapshot& s) {
     rng.reseed(clock);
     BoutOptions o;
-    o.watchFight = false;
     o.commentarySpeed = w.commentarySpeed;
     o.redFirstName = s.redFirstName, o.redSurname = s.redSurname;
     o.blueFirstName = s.blueFirstName, o.blueSurname = s.blueSurname;
     o.day = w.day, o.month = w.month, o.year = w.year;
-    Bout bout(red, blue, rng, o);
-    while (!bout.over()) bout.frame();
-    return bout.result();
+    return simulateBout(red, blue, rng, o);
   };
 }
 

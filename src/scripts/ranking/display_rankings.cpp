@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/boxer_text.h"
+#include "rules/contracts.h"
 #include "rules/ranked_boxer.h"
 #include "scripts/ranking/rank_pages.h"
 #include "ui/colours.h"
@@ -46,7 +47,7 @@ void DisplayRankingsScene::create() {
       btn.image->scale = btn.label->scale = buttonScale;
       list->push_back(btn);
     }
-    offers_.back().setVisible(b.ContractExpired == 1 && b.MatchBooked != 1);
+    offers_.back().setVisible(offeredContract(b));
   }
   std::vector<std::string> labels = rankPageLabels();
   labels.push_back("Main\nMenu");
