@@ -1,7 +1,6 @@
 #include "rules/night.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "rules/bookkeeping.h"
 #include "rules/bout_history.h"
@@ -58,10 +57,7 @@ NightPlan planNextBout(const World& w, int matchRunning, bool attendEvent) {
 }
 
 void settleBout(World& w, int bout, const BoutResult& result, const BoutSnapshot& snapshot, News& news) {
-  if (const std::string fault = tonightsBoutFault(w, bout); !fault.empty()) {
-    std::cerr << "bout bookkeeping skipped: " << fault << "\n";
-    return;
-  }
+  // Both steps refuse a bout that cannot be fought; the bookkeeping says so once.
   resetFightConditions(w, bout);
   applyBoutResult(w, bout, result, snapshot, news);
 }

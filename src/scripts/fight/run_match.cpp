@@ -78,14 +78,13 @@ void RunMatchScene::create() {
   const World& w = game.world;
   const Handover& h = game.handover;
   slot_ = h.matchRunning;
-  const TonightsBout bout = tonightsBout(w, slot_);
-  fault_ = bout.fault;
+  tonight_ = tonightsBout(w, slot_);
 
   const std::string snapFirst[2] = {h.snapshot.redFirstName, h.snapshot.blueFirstName};
   const std::string snapSur[2] = {h.snapshot.redSurname, h.snapshot.blueSurname};
   for (int c = 0; c < 2; ++c) {
     const Boxer* b = nullptr;
-    if (bout.ok()) b = &w.boxer[c == 0 ? bout.red : bout.blue];
+    if (tonight_.ok()) b = &w.boxer[c == 0 ? tonight_.red : tonight_.blue];
     first_[c] = snapshotName(snapFirst[c], b ? b->FirstName : "-");
     sur_[c] = snapshotName(snapSur[c], b ? b->Surname : "-");
   }
@@ -122,9 +121,9 @@ void RunMatchScene::buildWatchedView(const Rect& v) {
   g.addImage("images/ralo_commentary_block.png").setPosition(kMidX, commentaryY);
 
   std::string names[2] = {first_[0] + " " + sur_[0], first_[1] + " " + sur_[1]};
-  if (fault_.empty()) {
-    const Boxer& red = w.boxer[w.redFighter[slot_]];
-    const Boxer& blue = w.boxer[w.blueFighter[slot_]];
+  if (tonight_.ok()) {
+    const Boxer& red = w.boxer[tonight_.red];
+    const Boxer& blue = w.boxer[tonight_.blue];
     names[0] = boxerFullName(red);
     names[1] = boxerFullName(blue);
     titleFight_ = isWorldTitleFight(red, blue);

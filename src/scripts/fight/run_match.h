@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fight/bout.h"
+#include "rules/night.h"
 #include "scripts/game_scene.h"
 #include "ui/button.h"
 
@@ -49,7 +50,7 @@ class RunMatchScene : public GameScene {
   void onSimRest();
   void onSpeed();
 
-  std::string fault_;  // why the bout slot cannot be fought, or ""
+  TonightsBout tonight_;  // the bout as the scene was built, or why it cannot be fought
   int slot_ = 1;
   std::array<std::string, 2> first_, sur_;  // the snapshot names, red and blue
   std::unique_ptr<Bout> bout_;
