@@ -124,6 +124,7 @@ TEST_F(RegularFiles, ABadSettingIsQuotedByAShortPrefix) {
     const char* what;
     std::string value;
     std::string quoted;
+    bool inFile = true;  // JSON holds no invalid UTF-8: such a value comes from the environment only
   };
   std::string accents;
   for (int i = 0; i < 30; ++i) accents += "\xC3\xA9";  // é, two bytes each
@@ -134,13 +135,24 @@ TEST_F(RegularFiles, ABadSettingIsQuotedByAShortPrefix) {
        "\"maybe?WARNING - adTestMode is ON!!!?****...\""},
       {"a character at the cut", "a" + accents, "\"a" + accents.substr(0, 38) + "...\""},
       {"short", "perhaps", "\"perhaps\""},
+      // A terminal may take C1's CSI (U+009B, as UTF-8 or as a lone byte) for the start of a command.
+      {"C1 controls", "x\xC2\x9B" "31mred\xC2\x85", "\"x?31mred?\""},
+      {"a lone C1 byte", "x\x9B" "31mred", "\"x?31mred\"", false},
+      {"DEL and escape", "a\x7F\x1B[2Jb", "\"a??[2Jb\""},
+      {"invalid UTF-8", "a\xFF\xC3(\xE2\x82\xC0\x80\xED\xA0\x80\xF4\x90\x80\x80z",
+       "\"a?" "?(" "???????????z\"", false},
+      {"an invalid byte at the cut", std::string(39, 'x') + "\xFF\xFFyy", "\"" + std::string(39, 'x') + "?...\"",
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::ofstream(dir_ / "settings.json") << nlohmann::json{{"debugAutoPlay", c.value}}.dump();
+    if (c.inFile) std::ofstream(dir_ / "settings.json") << nlohmann::json{{"debugAutoPlay", c.value}}.dump();
+    else fs::remove(dir_ / "settings.json");
     for (bool fromEnv : {false, true}) {
+      if (!fromEnv && !c.inFile) continue;
       std::map<std::string, std::string> env;
       if (fromEnv) env["GLOVEMONT_AD_TEST_MODE"] = c.value;
+      if (!c.inFile) env["GLOVEMONT_DEBUG_AUTOPLAY"] = c.value;
       ::testing::internal::CaptureStderr();
       const Settings s = loadSettings(dir_, env);
       const std::string err = ::testing::internal::GetCapturedStderr();

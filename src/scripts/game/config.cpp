@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/printable.h"
 #include "engine/store.h"
 
 extern char** environ;
@@ -31,22 +32,7 @@ bool validAdKey(const std::string& k) {
 namespace {
 
 // A bad value as stderr shows it: its first few characters, on one line.
-std::string shortened(const std::string& v) {
-  constexpr std::size_t shown = 40;
-  std::size_t end = v.size();
-  if (end > shown) {
-    // Not a character cut in half: back to the start of the one at the cut.
-    end = shown;
-    while (end > 0 && (static_cast<unsigned char>(v[end]) & 0xC0) == 0x80) --end;
-  }
-  std::string out;
-  for (std::size_t i = 0; i < end; ++i) {
-    const unsigned char c = static_cast<unsigned char>(v[i]);
-    out += c < 0x20 || c == 0x7f ? '?' : v[i];
-  }
-  if (end < v.size()) out += "...";
-  return out;
-}
+std::string shortened(const std::string& v) { return printable(v, 40); }
 
 bool parseSwitch(const std::string& name, const std::string& v, bool& out) {
   if (v == "1" || v == "true" || v == "on" || v == "yes") return out = true, true;
@@ -84,7 +70,7 @@ Settings loadSettings(const std::filesystem::path& dataDir, const std::map<std::
   switch (readRegularFile(file, fileByteCap, text, why)) {
     case FileRead::missing: break;
     case FileRead::refused:
-      std::cerr << "glovemont: " << file.string() << " " << why << "; default settings are used\n";
+      std::cerr << "glovemont: " << printable(file.string()) << " " << why << "; default settings are used\n";
       break;
     case FileRead::ok:
       try {
@@ -98,10 +84,10 @@ Settings loadSettings(const std::filesystem::path& dataDir, const std::map<std::
           const auto& v = j[k];
           if (v.is_boolean()) values[envName].assign(1, v.get<bool>() ? '1' : '0');
           else if (v.is_string()) values[envName] = v.get<std::string>();
-          else std::cerr << "glovemont: " << file.string() << ": " << k << " has the wrong kind; ignored\n";
+          else std::cerr << "glovemont: " << printable(file.string()) << ": " << k << " has the wrong kind; ignored\n";
         }
       } catch (const std::exception&) {
-        std::cerr << "glovemont: " << file.string() << " is not valid JSON; default settings are used\n";
+        std::cerr << "glovemont: " << printable(file.string()) << " is not valid JSON; default settings are used\n";
       }
       break;
   }
