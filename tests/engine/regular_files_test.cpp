@@ -141,7 +141,7 @@ TEST_F(RegularFiles, ABadSettingIsQuotedByAShortPrefix) {
       {"DEL and escape", "a\x7F\x1B[2Jb", "\"a??[2Jb\""},
       {"invalid UTF-8", "a\xFF\xC3(\xE2\x82\xC0\x80\xED\xA0\x80\xF4\x90\x80\x80z",
        "\"a?" "?(" "???????????z\"", false},
-      {"an invalid byte at the cut", std::string(39, 'x') + "\xFF\xFFyy", "\"" + std::string(39, 'x') + "?...\"",
+      {"an invalid byte at the cut", std::string(39, 'x') + "\xFF\xFFyy", std::string("\"").append(39, 'x').append("?...\""),
        false},
   };
   for (const Case& c : cases) {
