@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "rules/bout_history.h"
+#include "rules/counts.h"
 #include "rules/morale.h"
 
 namespace gm {
@@ -199,7 +200,7 @@ void writeBout(World& w, int e, int b, int red, int blue, int redShare, const Re
 void recordBooking(World& w, int x, int y, int s, int e, const RecordRules& rules) {
   Boxer& X = w.boxer[x];
   const Boxer& Y = w.boxer[y];
-  ++X.FightsBooked;
+  countUp(X.FightsBooked);
   X.ContractExpiring = X.FightsBooked >= X.PromiseFights ? 1 : 0;
   const bool titleBout = isWorldTitleFight(X, Y);
   X.ContractTitle = rules.worldTitleRule && (titleBout || X.ContractTitle == "World") ? "World" : "None";

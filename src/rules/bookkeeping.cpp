@@ -3,10 +3,11 @@
 #include <iostream>
 
 #include "rules/contract_end.h"
+#include "rules/counts.h"
 #include "rules/manager_totals.h"
 #include "rules/morale.h"
-#include "rules/night.h"
 #include "rules/schedule.h"
+#include "rules/tonights_bout.h"
 #include "rules/world_records.h"
 #include "rules/world_title.h"
 
@@ -15,19 +16,19 @@ namespace gm {
 namespace {
 
 void recordWin(Boxer& winner, Boxer& loser, const std::string& winType) {
-  ++winner.Wins;
+  countUp(winner.Wins);
   if (winType == "KO" || winType == "TKO") {
-    ++winner.KOs;
-    ++loser.KOLosses;
+    countUp(winner.KOs);
+    countUp(loser.KOLosses);
   }
-  ++winner.WinStreak;
+  countUp(winner.WinStreak);
   winner.LossStreak = 0;
   if (winner.WinStreak >= 2) {
     ++winner.EmotionRecord;
     clampMorale(winner, &Boxer::EmotionRecord);
   }
-  ++loser.Losses;
-  ++loser.LossStreak;
+  countUp(loser.Losses);
+  countUp(loser.LossStreak);
   loser.WinStreak = 0;
   if (loser.LossStreak >= 2) {
     --loser.EmotionRecord;
@@ -36,7 +37,7 @@ void recordWin(Boxer& winner, Boxer& loser, const std::string& winType) {
 }
 
 void recordDraw(Boxer& b) {
-  ++b.Draws;
+  countUp(b.Draws);
   b.WinStreak = 0;
   b.LossStreak = 0;
 }
@@ -77,10 +78,10 @@ void applyRankingMove(World& w, int winner, int loser, int winnerRank, int loser
 }
 
 void settleContractAfterBout(Boxer& b) {
-  b.ContractPurse += b.NextFightPurse;
+  countUp(b.ContractPurse, b.NextFightPurse, purseSumBound);
   clearNextFight(b);
   if (b.Ranking < b.HighestRank) b.HighestRank = b.Ranking;
-  ++b.ContractFights;
+  countUp(b.ContractFights);
   if (b.ContractFights >= b.PromiseFights) evaluateContractEnd(b);
 }
 

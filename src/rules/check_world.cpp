@@ -142,7 +142,8 @@ void checkStablePlaces(const World& w, Faults& f, bool play) {
 
 // What only play writes into a birth date and an age: a birth day that its
 // month has in a common year, and an age that follows the birth date on the
-// game date (a birthday not yet counted may leave it a year behind).
+// game date (a birthday not yet counted may leave it a year behind). An age
+// ahead of it is refused: the next birthday would take it two years ahead.
 void checkBirthDates(const World& w, Faults& f) {
   for (int l = 1; l <= totalBoxers; ++l) {
     const Boxer& b = w.boxer[l];
@@ -151,9 +152,9 @@ void checkBirthDates(const World& w, Faults& f) {
       f.add(who + ".BirthDay is " + std::to_string(b.BirthDay) + ", past the end of month " +
             std::to_string(b.BirthMonth));
     const int age = ageOnDate(b, w);
-    if (b.Age < age - 1 || b.Age > age + 1)
-      f.add(who + ".Age is " + std::to_string(b.Age) + ", more than a year off the " + std::to_string(age) +
-            " that his birth date gives on the game date");
+    if (b.Age < age - 1 || b.Age > age)
+      f.add(who + ".Age is " + std::to_string(b.Age) + ", not the " + std::to_string(age) +
+            " that his birth date gives on the game date, nor a year behind it");
   }
 }
 

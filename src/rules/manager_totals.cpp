@@ -4,6 +4,7 @@
 
 #include "engine/numbers.h"
 #include "rules/bout_history.h"
+#include "rules/counts.h"
 
 namespace gm {
 
@@ -32,11 +33,16 @@ void updateManagerTotals(World& w, int slot, const BoutResult& result, const Bou
 
   const BoutOutcome outcome = redHis && blueHis ? BoutOutcome::Draw : outcomeFor(redHis ? 1 : 2, result);
   Player& p = w.player;
-  ++p.TotalFights;
-  switch (outcome) {
-    case BoutOutcome::Win: ++p.TotalWins; break;
-    case BoutOutcome::Loss: ++p.TotalLosses; break;
-    case BoutOutcome::Draw: ++p.TotalDraws; break;
+  // With his fights at their bound no bout is counted any more, so his wins,
+  // losses and draws still add up to them and every total stays in bounds.
+  const bool counted = p.TotalFights < countBound;
+  if (counted) {
+    countUp(p.TotalFights);
+    switch (outcome) {
+      case BoutOutcome::Win: countUp(p.TotalWins); break;
+      case BoutOutcome::Loss: countUp(p.TotalLosses); break;
+      case BoutOutcome::Draw: countUp(p.TotalDraws); break;
+    }
   }
   p.TotalWinPercent = percentOf(p.TotalWins, p.TotalFights);
   p.TotalLossPercent = percentOf(p.TotalLosses, p.TotalFights);
@@ -46,8 +52,8 @@ void updateManagerTotals(World& w, int slot, const BoutResult& result, const Bou
   if (blueHis) takeBestRanking(w, blue, blueName);
   if (redHis) takeBestRanking(w, red, redName);
 
-  if (outcome == BoutOutcome::Win) {
-    if (result.winType == "KO") ++p.TotalKOs;
+  if (counted && outcome == BoutOutcome::Win) {
+    if (result.winType == "KO") countUp(p.TotalKOs);
     // Unrounded, as the manager's statistics keep it.
     p.TotalKOPercent = p.TotalKOs / (p.TotalWins / 100.0);
   }

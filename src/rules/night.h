@@ -6,26 +6,13 @@
 #include "model/bout.h"
 #include "model/world.h"
 #include "rules/news.h"
+#include "rules/tonights_bout.h"
 
 namespace gm {
 
 // A fight night in its order: each bout of tonight's card (bout slots 1-5 of
 // event slot 1) planned, fought and settled in turn, then the night closed.
 // The card driver's scenes, the tests and the benchmarks all go through here.
-
-// Why bout `bout` of tonight's card cannot be fought, or "" when it can:
-// "bout N is not a bout of tonight's card", "bout slot N has an empty corner
-// (red R, blue B)" or "bout slot N holds boxer L in both corners".
-std::string tonightsBoutFault(const World& w, int bout);
-
-// The two licences of bout `bout` of tonight's card, or none (noBoxer) with
-// the reason when it cannot be fought.
-struct TonightsBout {
-  int red = noBoxer, blue = noBoxer;
-  std::string fault;
-  bool ok() const { return fault.empty(); }
-};
-TonightsBout tonightsBout(const World& w, int bout);
 
 // The event slot whose date tonight's screens show: eventIndex, or the first
 // event when it names none.

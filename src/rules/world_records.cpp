@@ -113,11 +113,11 @@ FighterAge ageYearsMonthsDays(const World& w, const Boxer& b) {
     a.fighterDays = w.day - b.BirthDay;
     a.fighterMonths = w.month >= b.BirthMonth ? w.month - b.BirthMonth : 12 - (b.BirthMonth - w.month);
   } else {
+    a.fighterDays = preMonthDays - b.BirthDay + w.day;
     // A birth day the month before does not have (born on the 30th, counted
-    // in a 28-day February) counts from that month's last day, so the days
-    // shown are never 0 or below.
-    const int from = b.BirthDay < preMonthDays ? b.BirthDay : preMonthDays;
-    a.fighterDays = preMonthDays - from + w.day;
+    // on 1 March after a 28-day February) would make the count 0 or below:
+    // it counts from that month's last day instead.
+    if (a.fighterDays <= 0) a.fighterDays = w.day;
     a.fighterMonths = w.month > b.BirthMonth ? w.month - b.BirthMonth - 1 : 12 - (b.BirthMonth - w.month) - 1;
   }
   a.fighterYears = ageOnDate(b, w);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "rules/bout_history.h"
+#include "rules/counts.h"
 #include "rules/boxer_text.h"
 #include "engine/numbers.h"
 
@@ -27,16 +28,23 @@ void updateWorldTitle(World& w, int slot, const BoutResult& result, News& news) 
   if (outcome == BoutOutcome::Draw) challenger.ContractTitle = challenger.PromiseTitleShot;
 
   Player& p = w.player;
+  // With his title fights at their bound none is counted any more, so his
+  // defences and challenges still add up to them.
+  const bool counted = p.WorldTitleFights < countBound;
   if (isPlayers(champion) && !isPlayers(challenger)) {
-    ++p.WorldTitleFights;
-    ++p.WorldTitleDefences;
-    if (championKept) ++p.WorldDefencesSuccess;
+    if (counted) {
+      countUp(p.WorldTitleFights);
+      countUp(p.WorldTitleDefences);
+      if (championKept) countUp(p.WorldDefencesSuccess);
+    }
     p.WorldDefencesSuccessPercent = percentOf(p.WorldDefencesSuccess, p.WorldTitleDefences);
   }
   if (isPlayers(challenger) && !isPlayers(champion)) {
-    ++p.WorldTitleFights;
-    ++p.WorldTitleChallenges;
-    if (outcome == BoutOutcome::Loss) ++p.WorldChallengeSuccess;
+    if (counted) {
+      countUp(p.WorldTitleFights);
+      countUp(p.WorldTitleChallenges);
+      if (outcome == BoutOutcome::Loss) countUp(p.WorldChallengeSuccess);
+    }
     p.WorldChallengeSuccessPercent = percentOf(p.WorldChallengeSuccess, p.WorldTitleChallenges);
   }
 

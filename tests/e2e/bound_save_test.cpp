@@ -38,12 +38,12 @@ World boundWorld(End end) {
     b.FirstName = std::string(nameBound, high ? 'W' : 'b');
     b.Surname = std::string(nameBound, high ? 'Z' : 'a');
     b.HappyWithPlayer = high ? 1 : 0;
-    // The oldest and the youngest a boxer can be: an age a year off his birth date.
+    // The oldest and the youngest a boxer can be: his birth date's age, or a year behind it.
     b.BirthYear = high ? firstBirthYear : lastBirthYear;
     b.BirthMonth = high ? 12 : 1;
     b.BirthDay = high ? 31 : 1;
     if (l <= 2) b.BirthMonth = 4, b.BirthDay = 13;  // the Monday
-    b.Age = high ? std::min(oldestAge, ageOnDate(b, w) + 1) : std::max(youngestAge, ageOnDate(b, w) - 1);
+    b.Age = high ? ageOnDate(b, w) : std::max(youngestAge, ageOnDate(b, w) - 1);
     const int count = high ? countBound : 0;
     for (int* c : {&b.Wins, &b.Losses, &b.Draws, &b.WinStreak, &b.LossStreak, &b.KOs, &b.KOLosses, &b.FightsBooked,
                    &b.ContractFights})
@@ -133,7 +133,11 @@ TEST_F(BoundSave, AWorldAtEveryBoundPlaysAMondayAndAFightNight) {
     EXPECT_EQ(now.year, lastGameYear);
     EXPECT_EQ(now.worldEvent[1], w.worldEvent[2]) << "the night was run and the schedule moved on";
     const Boxer &before = w.boxer[headliner], &after = now.boxer[headliner];
-    EXPECT_EQ(after.Wins + after.Losses + after.Draws, before.Wins + before.Losses + before.Draws + 1);
+    // The bout was fought; counts at their bound stay there.
+    EXPECT_NE(after.History[1], before.History[1]);
+    EXPECT_EQ(after.Wins + after.Losses + after.Draws,
+              before.Wins + before.Losses + before.Draws + (before.Wins == countBound ? 0 : 1));
+    EXPECT_TRUE(worldFromSave(saveTable(now), &why)) << "the world after the night loads: " << why;
     EXPECT_EQ(now.boxer[1].Age, w.boxer[1].Age + 1) << "his birthday was kept";
     s_.reset();
     std::filesystem::remove_all(dir_);

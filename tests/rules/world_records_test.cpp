@@ -21,10 +21,17 @@ TEST(AgeYearsMonthsDays, OnTheGameDate) {
       {2, 1, 2016, 1, 3, 1, 1990, {25, 11, 30}},
       {10, 3, 2016, 1, 20, 1, 1990, {26, 1, 19}},  // a 29-day February in a leap year
       {10, 3, 2015, 0, 20, 1, 1990, {25, 1, 18}},
-      // A birth day the month before lacks counts from its last day: never 0 or below.
+      // A birth day later than the month before has: that month's days less
+      // the birth day plus the game day, while that is above 0...
+      {9, 5, 2015, 0, 31, 3, 1980, {35, 1, 8}},
+      {2, 5, 2015, 0, 31, 1, 1990, {25, 3, 1}},
+      {2, 3, 2016, 1, 30, 6, 1990, {25, 8, 1}},
+      // ...and counted from that month's last day where it would be 0 or below.
       {1, 3, 2015, 0, 30, 6, 1990, {24, 8, 1}},
       {1, 3, 2015, 0, 31, 6, 1990, {24, 8, 1}},
-      {2, 5, 2015, 0, 31, 1, 1990, {25, 3, 2}},
+      {1, 3, 2016, 1, 30, 6, 1990, {25, 8, 1}},
+      {2, 3, 2015, 0, 31, 6, 1990, {24, 8, 2}},
+      {3, 3, 2015, 0, 31, 6, 1990, {24, 8, 3}},
       {28, 2, 2015, 0, 30, 10, 1990, {24, 3, 29}},
   };
   for (const Case& c : cases) {

@@ -58,7 +58,7 @@ TEST(LoadBounds, EachBoundHoldsAndOneStepPastItIsRefusedByName) {
        nullptr},
       {"KO percentage 100.5", [](World& w) { w.player.TotalKOPercent = 100.5; }, "player.TotalKOPercent"},
       {"KO percentage 101", [](World& w) { w.player.TotalKOPercent = 101; }, "player.TotalKOPercent"},
-      {"a year older than the birth date", ageBy(1), nullptr},
+      {"a year older than the birth date", ageBy(1), "boxer[1].Age"},
       {"a year younger than the birth date", ageBy(-1), nullptr},
       {"two years older", ageBy(2), "boxer[1].Age"},
       {"two years younger", ageBy(-2), "boxer[1].Age"},
