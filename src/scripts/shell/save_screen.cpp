@@ -6,12 +6,18 @@
 
 namespace gm {
 
+std::string saveFailedText(int slot) {
+  const std::string n = std::to_string(slot);
+  return "I'm sorry, I couldn't save the game to slot " + n + ". Slot " + n + " is just as it was before.";
+}
+
 void SaveScreenScene::create() {
   auto& bg = view().addImage("images/ralo_bkgnd1.jpg");
   bg.setPosition(kCanvasWidth / 2, kCanvasHeight / 2);
   addDateLine(view(), game.world, engine().visibleRect());
   slots_.build(view(), 2, slotListX, kCanvasHeight / 2);
   buttons_ = addSlotCommands(view(), "Save");
+  notice_ = addDialogueLayer(view(), Speaker::Assistant, engine().visibleRect(), noticeLayer_);
 }
 
 void SaveScreenScene::willShow() {
@@ -19,6 +25,7 @@ void SaveScreenScene::willShow() {
   buttons_[0].setVisible(false);
   slots_.onChoose(*this, [this](int) { buttons_[0].setVisible(false); });
   onButtons(*this, buttons_, [this](int index) { command(index); });
+  whenTapped(*notice_.background, [this] { noticeLayer_->visible = false; });
 }
 
 void SaveScreenScene::didShow() { readLabels(); }
@@ -27,11 +34,18 @@ void SaveScreenScene::readLabels() { slots_.setLabels(readSlotLabels(game.store,
 
 void SaveScreenScene::command(int index) {
   switch (index) {
-    case 1:
-      saveGameToSlot(game.world, game.clock, game.store, slots_.chosen());
+    case 1: {
+      const int slot = slots_.chosen();
+      const bool saved = saveGameToSlot(game.world, game.clock, game.store, slot);
       readLabels();
       buttons_[0].setVisible(false);
+      // The labels alone would show the old save as if it were the new one.
+      if (!saved) {
+        notice_.text->setText(saveFailedText(slot));
+        noticeLayer_->visible = true;
+      }
       break;
+    }
     case 2:
       buttons_[0].setLabel("Confirm\n  Save\nSlot " + std::to_string(slots_.chosen()) + "?");
       buttons_[0].setVisible(true);
