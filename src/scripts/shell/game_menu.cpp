@@ -6,6 +6,10 @@
 
 namespace gm {
 
+const char* const quitUnsavedText =
+    "I'm sorry, I couldn't save the game before you go. If you quit now, everything since your last save will be "
+    "lost.";
+
 void GameMenuScene::create() {
   auto& bg = view().addImage("images/ralo_bkgnd1.jpg");
   bg.setPosition(kCanvasWidth / 2, kCanvasHeight / 2);
@@ -20,10 +24,24 @@ void GameMenuScene::create() {
   buttons_.push_back(addButton(view(), "images/command_button.png", "Tap here if you're sure you want to quit!",
                                cx + step, rowY, 24, 210, 5));
   buttons_[4].setVisible(false);
+
+  // Over the whole menu, with the choice above the right end of the panel, "Back" lowest.
+  const Rect v = engine().visibleRect();
+  unsaved_ = addDialogueLayer(view(), Speaker::Assistant, v, unsavedLayer_);
+  unsaved_.text->setText(quitUnsavedText);
+  const float choiceX = v.right() - 12 - 120, choiceBackY = unsaved_.panel->bounds().y - 12 - 55;
+  unsavedChoices_.push_back(addCommandButton(*unsavedLayer_, "Quit\nAnyway", choiceX, choiceBackY - 110 - 12, 1));
+  unsavedChoices_.push_back(addCommandButton(*unsavedLayer_, "Back", choiceX, choiceBackY, 2));
 }
 
 void GameMenuScene::willShow() {
   onButtons(*this, buttons_, [this](int index) { command(index); });
+  // "Back" leaves the menu as it stood, the quit confirmation still up, so
+  // the player may save to a manual slot or try the quit again.
+  onButtons(*this, unsavedChoices_, [this](int index) {
+    if (index == 1) quit();
+    else unsavedLayer_->visible = false;
+  });
 }
 
 void GameMenuScene::command(int index) {
@@ -36,13 +54,17 @@ void GameMenuScene::command(int index) {
       break;
     case 4: go(scene::game); break;
     case 5:
-      autoSaveGame(game.world, game.clock, game.store);
-      game.handover.adState = "null";
-      game.ads.loadInterstitial();
-      go(scene::showInterAdQuit);
+      if (autoSaveGame(game.world, game.clock, game.store)) quit();
+      else unsavedLayer_->visible = true;
       break;
     default: break;
   }
+}
+
+void GameMenuScene::quit() {
+  game.handover.adState = "null";
+  game.ads.loadInterstitial();
+  go(scene::showInterAdQuit);
 }
 
 }  // namespace gm
