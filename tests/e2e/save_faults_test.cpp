@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
 
+#include "../support/closed_folder.h"
+#include "../support/display_shapes.h"
 #include "../support/file_text.h"
+#include "../support/layout.h"
 #include "model/save_table.h"
+#include "scripts/shell/game_menu.h"
+#include "scripts/shell/save_screen.h"
 #include "shell_fixture.h"
 
 namespace gm::testing {
@@ -13,7 +21,85 @@ class SaveFaults : public ShellTest {
  protected:
   std::string fileText(int slot) const { return testing::fileText(file(slot)); }
   void writeFile(int slot, const std::string& text) const { std::ofstream(file(slot), std::ios::binary) << text; }
+
+  // The data folder takes no file from here on: closed on disk where the
+  // system allows it, else every save refused by the store.
+  std::unique_ptr<ClosedFolder> closeFolder() {
+    auto closed = std::make_unique<ClosedFolder>(dir_);
+    if (!closed->closed) {
+      std::cerr << "the folder stays open (" << closed->why << "); the store refuses every save instead\n";
+      s_->store.failAt = [](JsonStore::SaveStep) { return true; };
+    }
+    return closed;
+  }
+  void openFolder(std::unique_ptr<ClosedFolder>& closed) {
+    closed->open();
+    s_->store.failAt = nullptr;
+  }
+
+  // The assistant stands on the screen (her figure shows).
+  bool deliaShows() {
+    bool shown = false;
+    walk(s_->engine.root(), [&](const DisplayObject& o) {
+      if (auto img = dynamic_cast<const Image*>(&o))
+        shown = shown || (img->path() == "images/delia_main_1.png" && o.shownOnScreen());
+    });
+    return shown;
+  }
+  // The shown text that is exactly this, or null.
+  const Text* shownText(const std::string& text) {
+    const Text* found = nullptr;
+    walk(s_->engine.root(), [&](const DisplayObject& o) {
+      if (auto t = dynamic_cast<const Text*>(&o); t && t->text() == text && o.shownOnScreen()) found = t;
+    });
+    return found;
+  }
+  // Where the shown image of the button with this label stands, on top of any other of that label.
+  std::optional<Rect> shownButton(const Group& within, const std::string& label) {
+    std::optional<Rect> found;
+    walk(within, [&](const DisplayObject& o) {
+      if (o.label && o.label->text() == label && o.touchable() && o.shownOnScreen()) found = o.bounds();
+    });
+    return found;
+  }
+
+  void toMenu() {
+    toHub();
+    ASSERT_TRUE(s_->tap("Game\nMenu"));
+    ASSERT_EQ(s_->scene(), "scripts.game_menu");
+  }
+  // On the save screen: slot n (unless already chosen), "Save", the confirmation.
+  void confirmSave(int n, bool chosen = false) {
+    if (n != 1 && !chosen) {
+      ASSERT_TRUE(s_->tap(slotText(n)));
+    }
+    ASSERT_TRUE(s_->tap("Save"));
+    ASSERT_TRUE(s_->tap("Confirm\n  Save\nSlot " + std::to_string(n) + "?"));
+  }
+  void confirmQuit() {
+    ASSERT_TRUE(s_->tap("Quit"));
+    ASSERT_TRUE(s_->tap(kQuitConfirmation));
+  }
+  static constexpr const char* kQuitConfirmation = "Tap here if you're sure you want to quit!";
 };
+
+// The refused saves' lines on stderr, kept out of the test's output; let go
+// however the test ends, as a second capture would abort the run (and leave
+// a closed folder behind).
+struct QuietStderr {
+  QuietStderr() { ::testing::internal::CaptureStderr(); }
+  ~QuietStderr() { ::testing::internal::GetCapturedStderr(); }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+};
+
+bool inside(const Rect& outer, const Rect& r) {
+  return r.x >= outer.x - 0.5f && r.y >= outer.y - 0.5f && r.right() <= outer.right() + 0.5f &&
+         r.bottom() <= outer.bottom() + 0.5f;
+}
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.right() - 0.5f && b.x < a.right() - 0.5f && a.y < b.bottom() - 0.5f && b.y < a.bottom() - 0.5f;
+}
 
 // A Saturday's automatic save that the disk refuses: the old automatic slot
 // stays as it was, and the night goes on as if the save had been made.
@@ -106,6 +192,172 @@ TEST_F(SaveFaults, ASaveThatBooksABoxerTwiceIsRefused) {
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("stands in bout slots 1 and 6"), std::string::npos) << err;
   EXPECT_EQ(s.game.world, before);
+}
+
+// A manual save the disk refuses is said, naming the slot; the slot keeps
+// what it held, and a tap leaves the player on the save screen as after any
+// save. With a disk that takes the file, nothing is said.
+TEST_F(SaveFaults, AManualSaveThatFailsIsSaidNamingTheSlot) {
+  struct Case {
+    int slot;
+    bool held;  // the slot held a save before
+  };
+  for (const Case c : {Case{1, true}, Case{2, false}, Case{2, true}}) {
+    SCOPED_TRACE("slot " + std::to_string(c.slot) + (c.held ? ", held a save" : ", empty"));
+    Session& s = start();
+    newWorld();
+    if (c.held) {
+      ASSERT_TRUE(saveGameToSlot(s.game.world, s.clock, s.store, c.slot));
+    }
+    const std::string before = c.held ? fileText(c.slot) : "";
+    s.wait(2000);
+    s.game.world.boxer[5].Wins += 1;  // the world has moved on since
+    toMenu();
+    ASSERT_TRUE(s.tap("Save"));
+    const std::string label = slotText(c.slot);
+
+    auto closed = closeFolder();
+    {
+      const QuietStderr quiet;
+      confirmSave(c.slot);
+    }
+    const std::string said = saveFailedText(c.slot);
+    EXPECT_NE(said.find("slot " + std::to_string(c.slot)), std::string::npos) << said;
+    EXPECT_NE(shownText(said), nullptr);
+    EXPECT_TRUE(deliaShows());
+    EXPECT_EQ(s.scene(), "scripts.save_screen");
+    EXPECT_EQ(fileExists(c.slot), c.held);
+    if (c.held) {
+      EXPECT_EQ(fileText(c.slot), before);
+    }
+    // Behind her the labels are rebuilt and the confirmation is gone.
+    EXPECT_EQ(slotText(c.slot), label);
+    EXPECT_FALSE(s.hasText("Confirm\n  Save\nSlot " + std::to_string(c.slot) + "?"));
+
+    // Her notice takes the tap, even one over the screen's "Back".
+    ASSERT_TRUE(s.tap("Back"));
+    EXPECT_EQ(s.scene(), "scripts.save_screen");
+    EXPECT_EQ(shownText(said), nullptr);
+    EXPECT_FALSE(deliaShows());
+
+    // The disk takes the file again: the save is made and nothing is said.
+    openFolder(closed);
+    confirmSave(c.slot, true);
+    EXPECT_EQ(s.scene(), "scripts.save_screen");
+    EXPECT_FALSE(deliaShows());
+    EXPECT_EQ(shownText(said), nullptr);
+    EXPECT_EQ(worldFromSaveTable(nlohmann::json::parse(fileText(c.slot))), s.game.world);
+    EXPECT_NE(slotText(c.slot), label);
+    s_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+}
+
+// A quit that cannot write the automatic slot stays on the menu while the
+// assistant says so; "Back" leaves the menu as it stood, "Quit\nAnyway" quits
+// as the normal quit does. With a disk that takes the file, the quit goes
+// straight on.
+TEST_F(SaveFaults, AQuitThatCannotSaveIsSaidAndMayBeMadeAnyway) {
+  Session& s = start();
+  newWorld();
+  s.game.world.dayText = "Wednesday";
+  toMenu();
+  s.game.handover.adState = "loaded";
+  auto closed = closeFolder();
+  auto quiet = std::make_unique<QuietStderr>();
+  confirmQuit();
+  EXPECT_EQ(s.scene(), "scripts.game_menu");
+  EXPECT_NE(shownText(quitUnsavedText), nullptr);
+  EXPECT_TRUE(deliaShows());
+  EXPECT_EQ(adCalls("loadInterstitial"), 0);
+  EXPECT_EQ(s.game.handover.adState, "loaded");
+  EXPECT_FALSE(fileExists(autoSaveSlot));
+
+  // "Back": the menu as it stood, its quit confirmation still up.
+  ASSERT_TRUE(s.tap("Back"));
+  EXPECT_EQ(s.scene(), "scripts.game_menu");
+  EXPECT_EQ(shownText(quitUnsavedText), nullptr);
+  EXPECT_FALSE(deliaShows());
+  EXPECT_TRUE(s.hasText(kQuitConfirmation));
+  EXPECT_FALSE(s.hasText("Quit"));
+  EXPECT_EQ(adCalls("loadInterstitial"), 0);
+
+  // Tried again, and quit anyway.
+  ASSERT_TRUE(s.tap(kQuitConfirmation));
+  EXPECT_NE(shownText(quitUnsavedText), nullptr);
+  ASSERT_TRUE(s.tap("Quit\nAnyway"));
+  quiet.reset();
+  EXPECT_EQ(s.scene(), "scripts.show_inter_ad_quit");
+  EXPECT_EQ(s.game.handover.adState, "null");
+  EXPECT_EQ(adCalls("loadInterstitial"), 1);
+  EXPECT_FALSE(fileExists(autoSaveSlot));
+
+  // A disk that takes the file: straight on to the ad wait, the game saved.
+  openFolder(closed);
+  toMenu();
+  s.game.handover.adState = "loaded";
+  confirmQuit();
+  EXPECT_EQ(s.scene(), "scripts.show_inter_ad_quit");
+  EXPECT_EQ(s.game.handover.adState, "null");
+  EXPECT_EQ(adCalls("loadInterstitial"), 2);
+  EXPECT_FALSE(deliaShows());
+  EXPECT_EQ(worldFromSaveTable(nlohmann::json::parse(fileText(autoSaveSlot))), s.game.world);
+}
+
+// Both notices at every display shape: the text whole in the visible area and
+// clear of the buttons, each button whole, clear of the other and of her art,
+// and each tap doing what it says.
+TEST_F(SaveFaults, TheUnsavedNoticesFitEveryDisplayShape) {
+  Session& s = start();
+  newWorld();
+  auto closed = closeFolder();
+  const QuietStderr quiet;
+  for (const auto& shape : kDisplayShapes) {
+    SCOPED_TRACE(shape.name);
+    useDisplay(s.engine, shape);
+    const Rect v = shape.visible();
+
+    ASSERT_TRUE(s.go("scripts.save_screen"));
+    confirmSave(2);
+    const Text* said = shownText(saveFailedText(2));
+    ASSERT_NE(said, nullptr);
+    EXPECT_TRUE(inside(v, said->bounds()));
+    for (auto& f : layoutFaults(s.engine, *said->parent()->parent()))
+      if (f.rfind("text", 0) == 0 && f.find(" image ") == std::string::npos) ADD_FAILURE() << f;
+    s.tapAt(v.x + v.w / 2, v.y + 20);
+    EXPECT_EQ(shownText(saveFailedText(2)), nullptr);
+    EXPECT_EQ(s.scene(), "scripts.save_screen");
+
+    ASSERT_TRUE(s.go("scripts.game_menu"));
+    confirmQuit();
+    const Text* quitSaid = shownText(quitUnsavedText);
+    ASSERT_NE(quitSaid, nullptr);
+    const Group& notice = *quitSaid->parent()->parent();
+    const Rect text = quitSaid->bounds();
+    EXPECT_TRUE(inside(v, text));
+    std::vector<Rect> art;  // her figure, the panel and her portrait
+    walk(*quitSaid->parent(), [&](const DisplayObject& o) {
+      if (auto img = dynamic_cast<const Image*>(&o); img && img->path() != "images/office_1.jpg")
+        art.push_back(o.bounds());
+    });
+    EXPECT_EQ(art.size(), 3u);
+    const auto quitAnyway = shownButton(notice, "Quit\nAnyway"), back = shownButton(notice, "Back");
+    ASSERT_TRUE(quitAnyway && back);
+    EXPECT_FALSE(overlap(*quitAnyway, *back));
+    for (const Rect& b : {*quitAnyway, *back}) {
+      EXPECT_TRUE(inside(v, b));
+      EXPECT_FALSE(overlap(b, text));
+      for (const Rect& a : art) EXPECT_FALSE(overlap(b, a));
+    }
+    for (auto& f : layoutFaults(s.engine, notice))
+      if (f.rfind("text", 0) == 0 && f.find(" image ") == std::string::npos) ADD_FAILURE() << f;
+    ASSERT_TRUE(s.tap("Back"));
+    EXPECT_EQ(s.scene(), "scripts.game_menu");
+    EXPECT_EQ(shownText(quitUnsavedText), nullptr);
+    ASSERT_TRUE(s.tap(kQuitConfirmation));
+    ASSERT_TRUE(s.tap("Quit\nAnyway"));
+    EXPECT_EQ(s.scene(), "scripts.show_inter_ad_quit");
+  }
 }
 
 }  // namespace
