@@ -1,14 +1,21 @@
 #include "engine/store.h"
 
+#include <atomic>
 #include <cerrno>
-#include <cstdio>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <iostream>
 #include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/printable.h"
 
 namespace gm {
 
@@ -33,6 +40,94 @@ struct Descriptor {
     if (fd >= 0) ::close(fd);
   }
 };
+
+// A save's temporary file is <name>.tmp-XXXXXX, its own six characters
+// drawn at random so that two games on one folder never share one.
+constexpr char tempAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t tempSuffixLength = 6;
+
+std::string tempPrefix(const std::string& name) { return name + ".tmp-"; }
+
+bool isTempOf(const std::string& entry, const std::string& prefix) {
+  return entry.size() == prefix.size() + tempSuffixLength && entry.compare(0, prefix.size(), prefix) == 0 &&
+         entry.find_first_not_of(tempAlphabet, prefix.size()) == std::string::npos;
+}
+
+std::string randomSuffix() {
+  std::uint64_t bits = 0;
+  if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits)) {
+    // No randomness to be had: the process, the moment and a count still
+    // differ between two saves; a clash is caught by O_EXCL anyway.
+    static std::atomic<std::uint64_t> count{0};
+    bits = (static_cast<std::uint64_t>(::getpid()) << 40) ^
+           static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+           (++count * 0x9E3779B97F4A7C15ull);
+  }
+  std::string s;
+  for (std::size_t i = 0; i < tempSuffixLength; ++i, bits /= sizeof tempAlphabet - 1)
+    s += tempAlphabet[bits % (sizeof tempAlphabet - 1)];
+  return s;
+}
+
+// A new file under a name no other save uses, locked; -1 with errno when
+// none can be made. Nothing that stood under the name is ever written
+// through: O_EXCL and O_NOFOLLOW refuse a FIFO, a link or a folder there.
+int openOwnTemp(const fs::path& dir, const std::string& name, fs::path& temp) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp = dir / (tempPrefix(name) + randomSuffix());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return -1;
+    }
+    // Between the open and the lock another save may have taken the file
+    // for a leftover and removed it: then another name is tried. A file
+    // system without locks leaves the file unlocked, and no other save
+    // removes it either, since none can take its lock.
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
+    ::close(fd);
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t n = ::write(fd, data + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The temporary files that saves of this name left behind when their game
+// was killed. A save writing one right now holds its lock, so a file is
+// removed only while its lock is held here, and only if its name still
+// stands for the file locked (not renamed into place meanwhile). Links,
+// folders and whatever else is no regular file are left alone.
+void removeLeftovers(const fs::path& dir, const std::string& name) {
+  DIR* folder = ::opendir(dir.c_str());
+  if (!folder) return;
+  const int dfd = ::dirfd(folder);
+  const std::string prefix = tempPrefix(name);
+  while (const dirent* e = ::readdir(folder)) {
+    const std::string entry = e->d_name;
+    if (!isTempOf(entry, prefix)) continue;
+    struct stat named {}, held {};
+    if (::fstatat(dfd, entry.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode)) continue;
+    Descriptor f{::openat(dfd, entry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (f.fd < 0 || ::flock(f.fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(f.fd, &held) != 0) continue;
+    if (::fstatat(dfd, entry.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(held.st_mode) ||
+        named.st_dev != held.st_dev || named.st_ino != held.st_ino)
+      continue;
+    ::unlinkat(dfd, entry.c_str(), 0);
+  }
+  ::closedir(folder);
+}
 
 }  // namespace
 
@@ -83,7 +178,8 @@ FileRead readRegularFile(const fs::path& path, std::size_t cap, std::string& tex
 JsonStore::JsonStore(fs::path dir) : dir_(std::move(dir)) {
   std::error_code ec;
   fs::create_directories(dir_, ec);
-  if (ec) std::cerr << "glovemont: cannot create data folder " << dir_ << ": " << ec.message() << "\n";
+  if (ec)
+    std::cerr << "glovemont: cannot create data folder " << printable(dir_.string()) << ": " << ec.message() << "\n";
 }
 
 fs::path JsonStore::pathOf(const std::string& name) const { return dir_ / name; }
@@ -117,58 +213,61 @@ std::optional<std::string> JsonStore::keepAside(const std::string& name, const K
 
 bool JsonStore::save(const nlohmann::json& table, const std::string& name, const KeepOld* keep) {
   const fs::path target = pathOf(name);
-  const fs::path temp = dir_ / (name + ".tmp");
   std::string text;
   try {
     text = table.dump();
   } catch (const std::exception& e) {
-    std::cerr << "glovemont: cannot encode " << name << ": " << e.what() << "\n";
+    std::cerr << "glovemont: cannot encode " << name << ": " << printable(e.what(), 160) << "\n";
     return false;
   }
   auto fails = [&](SaveStep step) { return failAt && failAt(step); };
-  {
-    // A fresh file, whatever stood under the temporary name before: a FIFO
-    // there would stall the open, a link would write through to elsewhere.
-    ::unlink(temp.c_str());
-    Descriptor d{fails(SaveStep::open) ? -1
-                                       : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)};
-    FILE* f = d.fd < 0 ? nullptr : ::fdopen(d.fd, "wb");
-    if (!f) {
-      std::cerr << "glovemont: cannot write " << temp << "; " << name << " is unchanged\n";
-      if (d.fd >= 0) ::unlink(temp.c_str());
-      return false;
-    }
-    d.fd = -1;  // the stream owns it now
-    const std::size_t written = fails(SaveStep::write) ? text.size() / 2 : std::fwrite(text.data(), 1, text.size(), f);
-    bool ok = written == text.size() && std::fflush(f) == 0;
-    ok = ok && !fails(SaveStep::sync) && fsync(fileno(f)) == 0;
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok) {
-      std::cerr << "glovemont: writing " << temp << " failed; " << name << " is unchanged\n";
-      std::error_code ec;
-      fs::remove(temp, ec);
-      return false;
-    }
+  removeLeftovers(dir_, name);
+  fs::path temp = dir_ / (tempPrefix(name) + "XXXXXX");
+  // Open, and so locked, until the rename is done: the lock tells every
+  // other save that this file is being written and is no leftover.
+  Descriptor d{fails(SaveStep::open) ? -1 : openOwnTemp(dir_, name, temp)};
+  if (d.fd < 0) {
+    std::cerr << "glovemont: cannot write " << printable(temp.string()) << "; " << name << " is unchanged\n";
+    return false;
   }
+  bool ok = fails(SaveStep::write) ? (writeAll(d.fd, text.data(), text.size() / 2), false)
+                                   : writeAll(d.fd, text.data(), text.size());
+  ok = ok && !fails(SaveStep::sync) && ::fsync(d.fd) == 0;
+  if (!ok) {
+    std::cerr << "glovemont: writing " << printable(temp.string()) << " failed; " << name << " is unchanged\n";
+    ::unlink(temp.c_str());
+    return false;
+  }
+  // As a crash would, this leaves the file behind, unlocked once d is
+  // closed, for a later save to clear.
   if (beforeRename && !beforeRename()) return false;
   if (keep) {
     const std::optional<std::string> kept = keepAside(name, *keep);
     if (!kept) {
-      std::error_code ec;
-      fs::remove(temp, ec);
+      ::unlink(temp.c_str());
       return false;
     }
     if (!kept->empty())
       std::cerr << "glovemont: " << name << " " << keep->why << "; it is kept as " << *kept
                 << " before the save replaces it\n";
   }
-  std::error_code ec;
-  if (fails(SaveStep::rename)) ec = std::make_error_code(std::errc::no_space_on_device);
-  else fs::rename(temp, target, ec);
-  if (ec) {
-    std::cerr << "glovemont: cannot replace " << target << ": " << ec.message() << "; " << name << " is unchanged\n";
-    fs::remove(temp, ec);
+  const int renamed = fails(SaveStep::rename) ? ENOSPC : ::rename(temp.c_str(), target.c_str()) == 0 ? 0 : errno;
+  if (renamed != 0) {
+    std::cerr << "glovemont: cannot replace " << printable(target.string()) << ": " << systemError(renamed) << "; "
+              << name << " is unchanged\n";
+    ::unlink(temp.c_str());
     return false;
+  }
+  // The new name lasts through a power cut only once the folder is on disk
+  // too. The file is in place by now whatever happens here, so the save is
+  // reported as made: false would tell the caller the old file is still
+  // there, which it is not; the line says what is at risk.
+  const bool folderFails = fails(SaveStep::syncFolder);
+  Descriptor folder{folderFails ? -1 : ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (folderFails || folder.fd < 0 || ::fsync(folder.fd) != 0) {
+    std::cerr << "glovemont: " << name << " is saved, but the data folder " << printable(dir_.string())
+              << " cannot be synced (" << systemError(folderFails ? EIO : errno)
+              << "); the save may not survive a power cut\n";
   }
   return true;
 }
@@ -189,10 +288,9 @@ std::optional<nlohmann::json> JsonStore::load(const std::string& name, std::stri
   try {
     return nlohmann::json::parse(text);
   } catch (const std::exception& e) {
-    // The parser quotes what it read, which may be most of the file.
-    std::string what = e.what();
-    if (what.size() > 160) what = what.substr(0, 160) + "...";
-    return refuse("is not a readable save (" + what + ")");
+    // The parser quotes what it read, which may be most of the file, and
+    // any bytes of it.
+    return refuse(std::string("is not a readable save (").append(printable(e.what(), 160)).append(")"));
   }
 }
 

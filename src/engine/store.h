@@ -30,15 +30,21 @@ struct KeepOld {
   std::string why;
 };
 
-// Named JSON files in the data folder. A save goes to a temporary file that is
-// then renamed over the old one, so an interrupted save keeps the previous file.
+// Named JSON files in the data folder. A save goes to a temporary file of its
+// own (<name>.tmp-XXXXXX, locked while it is written), which is then renamed
+// over the old one, and the folder is synced so the new name lasts: an
+// interrupted save keeps the previous file, and two games saving into one
+// folder never take each other's file. A save first clears the temporary
+// files that killed saves of the same name left.
 class JsonStore {
  public:
   explicit JsonStore(std::filesystem::path dir);
 
   // Returns false (and says why on stderr) when the file could not be written;
   // the previous file is then untouched. With `keep`, the file the save
-  // replaces is first kept aside; when it cannot be, nothing is saved.
+  // replaces is first kept aside; when it cannot be, nothing is saved. A
+  // folder that cannot be synced after the rename gives one line on stderr,
+  // and true: the file is in place, though it may not survive a power cut.
   bool save(const nlohmann::json& table, const std::string& name, const KeepOld* keep = nullptr);
 
   // Nothing for a missing file; nothing, with one line on stderr, for a file
@@ -56,8 +62,9 @@ class JsonStore {
 
   // Test hook: the steps of a save, each of which the system may refuse (a
   // full disk, a read-only folder, a file where the folder should be). A step
-  // for which failAt returns true fails as the system call would.
-  enum class SaveStep { open, write, sync, rename };
+  // for which failAt returns true fails as the system call would. syncFolder
+  // comes after the rename.
+  enum class SaveStep { open, write, sync, rename, syncFolder };
   std::function<bool(SaveStep)> failAt;
 
  private:

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <vector>
 
 #include <unistd.h>
 
+#include "../support/closed_folder.h"
 #include "../support/file_text.h"
 #include "engine/store.h"
 
@@ -86,18 +90,56 @@ TEST_F(FailingStore, AFolderWhereTheSlotFileShouldBe) {
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("cannot replace"), std::string::npos) << err;
   EXPECT_TRUE(fs::is_directory(dir_ / "slot.json" / "inside"));
-  EXPECT_FALSE(fs::exists(dir_ / "slot.json.tmp"));
+  expectOnlyTheSlotFile();
 }
 
-TEST_F(FailingStore, AReadOnlyFolder) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+// A folder that takes no file: closed for root too (immutable), else the
+// store's injected failure at the open.
+TEST_F(FailingStore, AClosedFolder) {
   JsonStore store(dir_);
   ASSERT_TRUE(store.save(before, "slot.json"));
-  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  testing::ClosedFolder closed(dir_);
+  if (!closed.closed) {
+    std::cerr << "the folder cannot be closed (" << closed.why << "); the failure is injected\n";
+    store.failAt = [](Step s) { return s == Step::open; };
+  }
   ::testing::internal::CaptureStderr();
   EXPECT_FALSE(store.save(after, "slot.json"));
-  ::testing::internal::GetCapturedStderr();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("slot.json is unchanged"), std::string::npos) << err;
+  closed.open();
   EXPECT_EQ(store.load("slot.json"), before);
+  expectOnlyTheSlotFile();
+}
+
+// The folder is synced once the new file stands under the slot's name, so
+// a power cut cannot lose the name. When that sync fails, the file is in
+// place all the same: the save is true, and one line says what is at risk.
+TEST_F(FailingStore, TheFolderIsSyncedAfterTheRename) {
+  for (bool syncFails : {false, true}) {
+    SCOPED_TRACE(syncFails);
+    JsonStore store(dir_);
+    ASSERT_TRUE(store.save(before, "slot.json"));
+    std::vector<Step> asked;
+    store.failAt = [&](Step s) {
+      asked.push_back(s);
+      return syncFails && s == Step::syncFolder;
+    };
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(store.save(after, "slot.json"));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(asked, (std::vector<Step>{Step::open, Step::write, Step::sync, Step::rename, Step::syncFolder}));
+    if (syncFails) {
+      EXPECT_NE(err.find("slot.json is saved, but the data folder"), std::string::npos) << err;
+      EXPECT_NE(err.find("the save may not survive a power cut"), std::string::npos) << err;
+      EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    } else {
+      EXPECT_EQ(err, "");
+    }
+    EXPECT_EQ(store.load("slot.json"), after);
+    expectOnlyTheSlotFile();
+    fs::remove_all(dir_);
+  }
 }
 
 }  // namespace
