@@ -10,23 +10,33 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/clock.h"
+#include "engine/printable.h"
 
 namespace gm {
 
+namespace fs = std::filesystem;
+
 void FileAnalytics::log(const std::string& event) {
-  // Appended to a regular file only: opening a FIFO there would wait for a
-  // reader for ever, and a device would take the lines to nowhere.
+  // Appended to a regular file right in the data folder only:
+  // opening a FIFO there would wait for a reader for ever, a device would
+  // take the lines to nowhere, and a link would have the game write to a
+  // file elsewhere. O_NOFOLLOW refuses a link put there after the look.
+  const fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
+  const std::string leaf = file_.filename().string();
+  const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   struct stat st {};
-  const bool there = ::stat(file_.c_str(), &st) == 0;
-  int fd = there && !S_ISREG(st.st_mode)
+  const bool there = dfd >= 0 && ::fstatat(dfd, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+  int fd = dfd < 0 || leaf.empty() || (there && !S_ISREG(st.st_mode))
                ? -1
-               : ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+               : ::openat(dfd, leaf.c_str(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  if (dfd >= 0) ::close(dfd);
   if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
     ::close(fd);
     fd = -1;
   }
   if (fd < 0) {
-    if (!reported_) std::cerr << "glovemont: cannot write analytics to " << file_.string() << "\n";
+    if (!reported_) std::cerr << "glovemont: cannot write analytics to " << printable(file_.string()) << "\n";
     reported_ = true;
     return;
   }

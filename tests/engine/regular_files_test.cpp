@@ -2,21 +2,25 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 
 #include <unistd.h>
 
+#include "../support/file_text.h"
 #include "../support/hostile_files.h"
 #include "scripts/game/config.h"
 #include "engine/analytics.h"
 #include "engine/clock.h"
+#include "engine/printable.h"
 #include "engine/store.h"
 
 namespace gm {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::folderSnapshot;
 using testing::HangGuard;
 using testing::hostileFiles;
 using testing::snapshot;
@@ -77,8 +81,9 @@ TEST_F(RegularFiles, AFileOfTheCapLoadsAndOneByteMoreIsRefused) {
   EXPECT_EQ(store.load("link.json"), nlohmann::json::parse(table));
 }
 
-// Whatever stands where a save writes its temporary file is replaced, never
-// written through: a FIFO there would stall the save, a link would write elsewhere.
+// Whatever stands at the temporary name saves once shared is never written
+// through and is in no save's way: a FIFO there would stall the save, a link
+// would write elsewhere.
 TEST_F(RegularFiles, ASaveWritesNoThroughWhatStandsAtItsTemporaryName) {
   HangGuard guard;
   JsonStore store(dir_);
@@ -199,6 +204,121 @@ TEST_F(RegularFiles, AnalyticsAppendOnlyToARegularFile) {
   std::getline(in, second);
   EXPECT_EQ(first, R"({"event":"New Game Started","time":1700000000})");
   EXPECT_EQ(second, R"({"event":"Main Menu Page Viewed","time":1700000000})");
+}
+
+
+// The log is written only as a regular file right in the data folder, never
+// through a link: what a link leads to stays as it was (or missing), the
+// events are dropped with one line, and the game goes on. A data folder
+// reached through a link is the data folder all the same.
+TEST_F(RegularFiles, AnalyticsNeverWriteThroughALink) {
+  ManualClock clock(1700000000);
+  const fs::path outside = dir_.string() + "_outside", log = dir_ / "analytics.log";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    fs::path given;  // the log's name as the game has it
+    bool written;
+  };
+  const Case cases[] = {
+      {"a link to a file elsewhere", [&] { fs::create_symlink(outside / "elsewhere.log", log); }, log, false},
+      {"a link to no file yet elsewhere", [&] { fs::create_symlink(outside / "missing.log", log); }, log, false},
+      {"a link to a file in the data folder", [&] { fs::create_symlink(dir_ / "other.log", log); }, log, false},
+      {"a regular file", [&] { std::ofstream(log) << "earlier\n"; }, log, true},
+      {"no file yet", [] {}, log, true},
+      {"a data folder reached through a link", [&] { fs::create_symlink(dir_, outside / "data"); },
+       outside / "data" / "analytics.log", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clear();
+    fs::remove_all(outside);
+    fs::create_directories(outside);
+    std::ofstream(outside / "elsewhere.log") << "keep me\n";
+    std::ofstream(dir_ / "other.log") << "keep me\n";
+    c.make();
+    const std::string outsideBefore = folderSnapshot(outside), otherBefore = snapshot(dir_ / "other.log"),
+                      logBefore = snapshot(log), earlier = fs::is_regular_file(log) ? testing::fileText(log) : "";
+    FileAnalytics analytics(c.given, clock);
+    ::testing::internal::CaptureStderr();
+    analytics.log("New Game Started");
+    analytics.log("Main Menu Page Viewed");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(folderSnapshot(outside), outsideBefore);
+    EXPECT_EQ(testing::fileText(outside / "elsewhere.log"), "keep me\n");
+    EXPECT_EQ(snapshot(dir_ / "other.log"), otherBefore);
+    if (c.written) {
+      EXPECT_EQ(err, "");
+      EXPECT_EQ(testing::fileText(log), earlier +
+                                            "{\"event\":\"New Game Started\",\"time\":1700000000}\n"
+                                            "{\"event\":\"Main Menu Page Viewed\",\"time\":1700000000}\n");
+    } else {
+      EXPECT_EQ(lines(err), 1) << err;
+      EXPECT_NE(err.find("cannot write analytics to"), std::string::npos) << err;
+      EXPECT_EQ(snapshot(log), logBefore);
+    }
+  }
+  fs::remove_all(outside);
+}
+
+// What the store and the log print of outside bytes (a parse error quoting
+// the file, the names of the data folder and its files) comes out as one
+// printable line.
+TEST_F(RegularFiles, WhatTheStoreSaysOfOutsideBytesIsPrintable) {
+  HangGuard guard;
+  const fs::path odd = dir_ / "data\x1B[2J\xC2\x9B" "31m\xFF";
+  using Step = JsonStore::SaveStep;
+  auto failedSave = [&](Step step) {
+    return [&, step] {
+      JsonStore store(odd);
+      store.failAt = [step](Step s) { return s == step; };
+      store.save({{"game", 1}}, "slot.json");
+    };
+  };
+  auto unreadable = [&](std::string text) {
+    return [&, text] {
+      std::ofstream(dir_ / "bad.json", std::ios::binary) << text;
+      JsonStore(dir_).load("bad.json");
+    };
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"a parse error quoting a C1 control", unreadable("{\"a\": \"x\xC2\x9B" "31m"), "is not a readable save"},
+      {"a parse error quoting invalid UTF-8", unreadable("{\"a\": \"x\xFF\xFE"), "is not a readable save"},
+      {"a failed open", failedSave(Step::open), "is unchanged"},
+      {"a failed write", failedSave(Step::write), "is unchanged"},
+      {"a failed rename", failedSave(Step::rename), "is unchanged"},
+      {"a failed folder sync", failedSave(Step::syncFolder), "may not survive a power cut"},
+      {"a data folder that cannot be made",
+       [&] {
+         std::ofstream(dir_ / "file") << "no folder";
+         JsonStore store(dir_ / "file" / odd.filename());
+       },
+       "cannot create data folder"},
+      {"a log that is a FIFO",
+       [&] {
+         ManualClock clock(1700000000);
+         fs::create_directories(odd);
+         ASSERT_EQ(::mkfifo((odd / "analytics.log").c_str(), 0600), 0);
+         FileAnalytics(odd / "analytics.log", clock).log("Main Menu Page Viewed");
+       },
+       "cannot write analytics to"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clear();
+    ::testing::internal::CaptureStderr();
+    c.act();
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lines(err), 1) << err;
+    EXPECT_NE(err.find(c.said), std::string::npos) << err;
+    if (!err.empty() && err.back() == '\n') err.pop_back();
+    EXPECT_EQ(printable(err), err);
+  }
 }
 
 }  // namespace
