@@ -7,6 +7,8 @@
 #include <sstream>
 #include <vector>
 
+#include "model/real_date.h"
+
 namespace gm {
 
 using nlohmann::json;
@@ -440,8 +442,9 @@ void worldRecordFields(Io& io, R& r, int entry) {
   io.whole("year", r.year, firstGameYear, lastGameYear, 0);
   if (isAgeRecord(entry)) {
     io.whole("recordYears", r.recordYears, 0, oldestAge);
-    io.whole("recordMonths", r.recordMonths, 0, 1000);
-    io.whole("recordDays", r.recordDays, 0, 1000);
+    // An age's months and days, or the youngest record's start above any age.
+    io.whole("recordMonths", r.recordMonths, 0, 11, youngestStartMonths);
+    io.whole("recordDays", r.recordDays, 0, ageDaysBound, youngestStartDays);
   } else {
     io.whole("record", r.record, 0, recordBound);
   }
@@ -487,7 +490,7 @@ struct Moment {
 
 template <typename Io, typename M>
 void momentFields(Io& io, M& m) {
-  io.whole("actualYear", m.year, 0, bigCount);
+  io.whole("actualYear", m.year, firstClockYear, lastClockYear);
   io.whole("actualMonth", m.month, 1, 12);
   io.whole("actualDay", m.day, 1, 31);
   io.clock("actualHour", m.hour, 23);
@@ -526,6 +529,9 @@ std::optional<World> worldFromSaveTable(const json& table, std::string* why) {
     momentFields(in, m);
     in.expectSize(saveTableKeys);
   }
+  if (!fault.set && !isRealDay(m.day, m.month, isDeviceLeapYear(m.year)))
+    fault = {true, "actualDay is " + std::to_string(m.day) + ": " + std::to_string(m.day) + "." +
+                       std::to_string(m.month) + "." + std::to_string(m.year) + " is not a real date"};
   if (!fault.set) {
     // The ranking table must hold every licence once, each at his own Ranking.
     std::vector<int> seen(totalBoxers + 1, 0);

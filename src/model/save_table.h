@@ -32,7 +32,12 @@ constexpr std::size_t noteBound = 32;
 //   boxers fight, to the last game year; three counts summed, or one count a
 //   hundred times over, stay far below the int's 2147483647;
 // - a sum of purse shares (ContractPurse) is at most a hundred per bout;
-//   a world record holds at most a count of bouts fought (three counts).
+//   a world record holds at most a count of bouts fought (three counts);
+// - an age record holds 0..11 months and 0..30 days, all that the age rule
+//   counts (the youngest record's start value aside);
+// - the moment of saving is a date of the device's clock, which counts from
+//   1.1.1970 UTC (still 31.12.1969 west of Greenwich), to the last year of
+//   four digits.
 constexpr int firstGameYear = 2015;
 constexpr int lastGameYear = 9999;
 constexpr int firstBirthYear = firstGameYear - newBoxerMostYearsBorn;
@@ -42,6 +47,9 @@ constexpr int oldestAge = lastGameYear - firstBirthYear;
 constexpr int countBound = 10'000'000;
 constexpr int purseSumBound = 100 * countBound;
 constexpr int recordBound = 3 * countBound;
+constexpr int ageDaysBound = 30;
+constexpr int firstClockYear = 1969;
+constexpr int lastClockYear = 9999;
 
 // The save table: the 17 saved globals under their own names and the moment
 // of saving in six more keys (hour, minute and second below 10 as "00".."09").

@@ -22,6 +22,12 @@ struct WorldRecord {
   bool operator==(const WorldRecord&) const = default;
 };
 
+// The youngest fighter's record starts above any real age, so that the first
+// boxer tested takes it; it keeps year 0 until then.
+constexpr int youngestStartYears = 99;
+constexpr int youngestStartMonths = 99;
+constexpr int youngestStartDays = 999;
+
 inline bool isAgeRecord(int entry) { return entry == oldestFighterRecord || entry == youngestFighterRecord; }
 
 }  // namespace gm

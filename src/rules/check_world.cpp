@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/real_date.h"
 #include "model/save_table.h"
 #include "rules/dates.h"
 #include "rules/morale.h"
@@ -66,11 +67,14 @@ Bookings checkBoutSlots(const World& w, Faults& f) {
 
 // The game's own calendar: every fourth year is a leap year, counted by
 // leapYearCount (1 is the leap year), with no century rule.
+bool isGameLeapYear(const World& w, int year) {
+  const int yearsOn = year - w.year;
+  if (yearsOn == 0) return w.isLeapYear == 1;
+  return ((w.leapYearCount - 1 + yearsOn) % 4 + 4) % 4 == 0;
+}
+
 EventDate nextDay(const World& w, EventDate d) {
-  const int yearsOn = d.Year - w.year;
-  const int count = ((w.leapYearCount - 1 + yearsOn) % 4 + 4) % 4 + 1;
-  const int leap = yearsOn == 0 ? w.isLeapYear : (count == 1 ? 1 : 0);
-  if (++d.Day > monthLength(d.Month, leap)) {
+  if (++d.Day > daysInMonth(d.Month, isGameLeapYear(w, d.Year))) {
     d.Day = 1;
     if (++d.Month == 13) {
       d.Month = 1;
@@ -113,6 +117,82 @@ void checkCalendar(const World& w, Faults& f) {
             dateText(expected));
     for (int i = 0; i < 7; ++i) expected = nextDay(w, expected);
   }
+}
+
+// Play dates a bout, a booking or a record with the game date, or leaves the
+// date all 0 (unset): never a day its month lacks, nor half a date. The field
+// at fault is named, the year first, then the month, then the day.
+void checkDate(const World& w, Faults& f, const std::string& where, const char* dayKey, const char* monthKey,
+               const char* yearKey, int day, int month, int year) {
+  if (day == 0 && month == 0 && year == 0) return;
+  const std::string date = dottedDate(day, month, year);
+  if (year == 0)
+    f.add(where + yearKey + " is 0: " + date + " is neither a real date nor the unset 0.0.0");
+  else if (!isRealDay(day, month, isGameLeapYear(w, year)))
+    f.add(where + (month < 1 || month > 12 ? std::string(monthKey) + " is " + std::to_string(month)
+                                           : std::string(dayKey) + " is " + std::to_string(day)) +
+          ": " + date + " is not a real date");
+}
+
+void checkDates(const World& w, Faults& f) {
+  for (int l = 1; l <= totalBoxers; ++l) {
+    const Boxer& b = w.boxer[l];
+    for (int k = 1; k <= historyLength; ++k) {
+      const HistoryEntry& h = b.History[k];
+      checkDate(w, f, boxerName(l) + ".History[" + std::to_string(k) + "].", "Day", "Month", "Year", h.Day, h.Month,
+                h.Year);
+    }
+    checkDate(w, f, boxerName(l) + ".", "NextFightDay", "NextFightMonth", "NextFightYear", b.NextFightDay,
+              b.NextFightMonth, b.NextFightYear);
+  }
+  for (int i = 1; i <= totalWorldRecords; ++i) {
+    const WorldRecord& r = w.worldRecord[i];
+    checkDate(w, f, "worldRecord[" + std::to_string(i) + "].", "day", "month", "year", r.day, r.month, r.year);
+  }
+  for (int e = 1; e <= totalEvents; ++e) {
+    const EventDate& d = w.worldEvent[e];
+    checkDate(w, f, "worldEvent[" + std::to_string(e) + "].", "Day", "Month", "Year", d.Day, d.Month, d.Year);
+  }
+  // The best ranking keeps a month and a year, both set by the same bout.
+  const Player& p = w.player;
+  if ((p.HighestRankMonth == 0) != (p.HighestRankYear == 0))
+    f.add(p.HighestRankYear == 0
+              ? "player.HighestRankYear is 0: month " + std::to_string(p.HighestRankMonth) +
+                    " of year 0 is neither a real date nor unset"
+              : "player.HighestRankMonth is 0: month 0 of " + std::to_string(p.HighestRankYear) +
+                    " is not a real date");
+}
+
+// The youngest record's start value above any age is kept only whole, by the
+// record nobody has taken yet; every age taken has months and days of an age.
+void checkRecordAges(const World& w, Faults& f) {
+  for (int i : {oldestFighterRecord, youngestFighterRecord}) {
+    const WorldRecord& r = w.worldRecord[i];
+    const bool start = i == youngestFighterRecord && r.year == 0 && r.recordYears == youngestStartYears &&
+                       r.recordMonths == youngestStartMonths && r.recordDays == youngestStartDays;
+    if (start) continue;
+    const std::string where = "worldRecord[" + std::to_string(i) + "].";
+    if (r.recordMonths > 11)
+      f.add(where + "recordMonths is " + std::to_string(r.recordMonths) + ", more than an age's 11");
+    else if (r.recordDays > ageDaysBound)
+      f.add(where + "recordDays is " + std::to_string(r.recordDays) + ", more than an age's " +
+            std::to_string(ageDaysBound));
+  }
+}
+
+// Each bout of the manager's boxers adds one to TotalFights and one to a
+// single result, so no result passes the fights. Their sum is not asked to
+// stay within: once the fights stop at the count bound, results still rise.
+void checkManagerResults(const World& w, Faults& f) {
+  const Player& p = w.player;
+  const struct {
+    const char* name;
+    int value;
+  } results[] = {{"TotalWins", p.TotalWins}, {"TotalLosses", p.TotalLosses}, {"TotalDraws", p.TotalDraws}};
+  for (const auto& r : results)
+    if (r.value > p.TotalFights)
+      f.add(std::string("player.") + r.name + " is " + std::to_string(r.value) + ", more than his " +
+            std::to_string(p.TotalFights) + " fights");
 }
 
 void checkStablePlaces(const World& w, Faults& f, bool play) {
@@ -253,6 +333,9 @@ std::vector<std::string> checkWorld(const World& w, WorldRules rules) {
             std::to_string(w.rankingSlot[r]));
   }
 
+  checkDates(w, f);
+  checkRecordAges(w, f);
+  checkManagerResults(w, f);
   const Bookings at = checkBoutSlots(w, f);
   checkCalendar(w, f);
   checkStablePlaces(w, f, play);

@@ -1,20 +1,10 @@
 #include "rules/dates.h"
 
+#include "model/real_date.h"
+
 namespace gm {
 
-int monthLength(int m, int isLeapYear) {
-  switch (m) {
-    case 2:
-      return isLeapYear == 1 ? 29 : 28;
-    case 4:
-    case 6:
-    case 9:
-    case 11:
-      return 30;
-    default:
-      return 31;
-  }
-}
+int monthLength(int m, int isLeapYear) { return daysInMonth(m, isLeapYear == 1); }
 
 int monthLength(const World& w, int m) { return monthLength(m, w.isLeapYear); }
 

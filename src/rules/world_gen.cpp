@@ -24,11 +24,10 @@ void generateWorld(World& w, Random& rng, const Clock& clock) {
 
 void defineWorld(World& w) {
   for (int i = 1; i <= totalWorldRecords; ++i) w.worldRecord[i] = WorldRecord{};
-  // The youngest fighter's record starts above any real age.
   WorldRecord& youngest = w.worldRecord[youngestFighterRecord];
-  youngest.recordYears = 99;
-  youngest.recordMonths = 99;
-  youngest.recordDays = 999;
+  youngest.recordYears = youngestStartYears;
+  youngest.recordMonths = youngestStartMonths;
+  youngest.recordDays = youngestStartDays;
 }
 
 void definePlayer(World& w) { w.player = Player{}; }

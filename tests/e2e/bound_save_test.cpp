@@ -95,7 +95,8 @@ World boundWorld(End end) {
     r.day = top ? 31 : 0, r.month = top ? 12 : 0, r.year = top ? lastGameYear : 0;
     if (isAgeRecord(i)) {
       r.recordYears = top ? oldestAge : 0;
-      r.recordMonths = r.recordDays = top ? 1000 : 0;
+      r.recordMonths = top ? 11 : 0;
+      r.recordDays = top ? ageDaysBound : 0;
     } else {
       r.record = top ? recordBound : 0;
     }
@@ -115,7 +116,8 @@ TEST_F(BoundSave, AWorldAtEveryBoundPlaysAMondayAndAFightNight) {
   for (End end : {End::top, End::bottom}) {
     SCOPED_TRACE(end == End::top ? "top" : "bottom");
     const World w = boundWorld(end);
-    const LocalTime moment = end == End::top ? LocalTime{1000000000, 12, 31, 23, 59, 59} : LocalTime{0, 1, 1, 0, 0, 0};
+    const LocalTime moment = end == End::top ? LocalTime{lastClockYear, 12, 31, 23, 59, 59}
+                                                 : LocalTime{firstClockYear, 1, 1, 0, 0, 0};
     std::string why;
     ASSERT_TRUE(worldFromSave(saveTable(w, moment), &why)) << why;
     std::filesystem::create_directories(dir_);
