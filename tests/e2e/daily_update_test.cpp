@@ -187,8 +187,7 @@ class WaitingMonday : public DailyUpdateScene {
  protected:
   void bookMonday() override {
     ++passes;
-    offerOpen = passes < 4;
-    eventBooked = !offerOpen;
+    eventBooked = passes >= 4;
   }
 };
 

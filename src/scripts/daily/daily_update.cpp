@@ -18,8 +18,6 @@ void DailyUpdateScene::create() {
 void DailyUpdateScene::willShow() {
   dayDone = false;
   eventBooked = false;
-  offerOpen = false;
-  noOpponentCount = 1;
 
   // The fixed part of the day, before the first frame.
   game.handover.eventCancelled = day_.begin(game.world, game.handover.eventCancelled, news_);
@@ -52,8 +50,6 @@ void DailyUpdateScene::driveDay() {
 
 void DailyUpdateScene::bookMonday() {
   eventBooked = offers_.book();
-  offerOpen = offers_.offerOpen();
-  noOpponentCount = offers_.booking().noOpponentCount();
 }
 
 void DailyUpdateScene::showNews() {

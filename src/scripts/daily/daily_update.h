@@ -32,14 +32,11 @@ class DailyUpdateScene : public GameScene {
   // The day's state, reset when the scene is about to show.
   bool dayDone = false;
   bool eventBooked = false;  // the day's booking has nothing left to do
-  bool offerOpen = false;    // a fight offer waits for the player's answer
-  int noOpponentCount = 1;
 
   std::optional<NewsflashPanel> newsflash_;
   News news_;
   DayOfWork day_;
-  // The Monday's booking with its offers to the player; offerOpen and
-  // noOpponentCount follow its state after every pass.
+  // The Monday's booking with its offers to the player.
   MondayOffers offers_{*this, game, day_};
 
  private:
