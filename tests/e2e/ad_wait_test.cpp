@@ -192,17 +192,34 @@ TEST_F(AdWait, TouchesDoNothing) {
   EXPECT_EQ(s.events().size(), before);
 }
 
-TEST_F(AdWait, MovesOnOnceOnlyEvenWhereTheNextSceneIsNotThere) {
-  Session& s = start(false, /*standIns=*/false);
-  // A wait screen whose next scene is not registered.
-  s.engine.scenes().add("scripts.show_inter_ad_nowhere",
-                        [&s] { return std::make_unique<ShowInterAd>(s.game, "Event", SceneName{"scripts.not_there"}); });
-  request("scripts.show_inter_ad_nowhere");
-  send(true, "failed");
-  const size_t before = s.events().size();
-  s.wait(20000);
-  EXPECT_EQ(s.scene(), "scripts.show_inter_ad_nowhere");
-  EXPECT_EQ(eventsFrom(before), std::vector<std::string>{"Event: adState = failed"});
+// A game whose only scene is a wait screen: where it leads is not registered,
+// as every registered scene has a name of its own to lead to.
+class AdWaitAlone : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ads.start([this](const AdEvent& e) { game.onAdEvent(e); }, "", false);
+    game.handover.adWaitLimitSecs = 15;
+  }
+  void TearDown() override { engine.scenes().shutdown(); }
+  ManualClock clock{1700000000};
+  Engine engine{GLOVEMONT_ASSET_DIR, clock, &clock};
+  MemoryAnalytics analytics;
+  ScriptedAdService ads;
+  JsonStore store{std::filesystem::temp_directory_path() / "glovemont_ad_wait_alone_never_written"};
+  Game game{engine, analytics, ads, store, Settings{}};
+};
+
+TEST_F(AdWaitAlone, MovesOnOnceOnlyEvenWhereTheNextSceneIsNotThere) {
+  engine.scenes().add("scripts.show_inter_ad_nowhere",
+                      [this] { return std::make_unique<ShowInterAd>(game, "Event", scene::runCard); });
+  ASSERT_FALSE(engine.scenes().has(scene::runCard.name));
+  game.handover.adState = "null";
+  engine.event([&] { ASSERT_TRUE(engine.scenes().go("scripts.show_inter_ad_nowhere")); });
+  ASSERT_EQ(engine.scenes().currentName(), "scripts.show_inter_ad_nowhere");
+  engine.event([&] { ads.send(true, "failed"); });
+  engine.advance(20000);
+  EXPECT_EQ(engine.scenes().currentName(), "scripts.show_inter_ad_nowhere");
+  EXPECT_EQ(analytics.events, std::vector<std::string>{"Event: adState = failed"});
 }
 
 // The local house advertisements: our own interstitial after a short load,
