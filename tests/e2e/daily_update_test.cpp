@@ -234,14 +234,23 @@ TEST_F(DailyUpdate, OnAutoPlayTheDaysPassByThemselves) {
 
 TEST_F(DailyUpdate, BoxersOnContractIsRecountedEveryDay) {
   Session& s = begin();
+  // Counted here from the contracts: running ones under a computer manager.
+  auto underContract = [&] {
+    int n = 0;
+    for (const Boxer& b : world().boxer) n += b.ContractExpired != 1 && b.PlayerStable != 1;
+    return n;
+  };
+  const int expected = underContract();
+  ASSERT_GE(expected, 80);
+  const auto players = std::count_if(world().boxer.begin(), world().boxer.end(),
+                                     [](const Boxer& b) { return b.ContractExpired != 1 && b.PlayerStable == 1; });
+  ASSERT_EQ(players, 2) << "the player's two signings hold running contracts and do not count";
   world().boxersOnContract = 12;
   world().dayText = "Wednesday";
   ASSERT_TRUE(s.go("scripts.daily_update"));
+  EXPECT_EQ(world().boxersOnContract, expected) << "recounted before the first frame";
   s.wait(20);
-  const int running = world().boxersOnContract;
-  recountBoxersOnContract(world());
-  EXPECT_EQ(running, world().boxersOnContract);
-  EXPECT_GE(running, 80);
+  EXPECT_EQ(world().boxersOnContract, underContract()) << "the day's pass keeps the count";
 }
 
 TEST_F(DailyUpdate, TheNewsIsReadableOnEveryDisplayShape) {
