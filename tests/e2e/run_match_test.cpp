@@ -351,7 +351,10 @@ TEST_F(RunMatch, TitleBeltShowsOnTheChampionsSideOnly) {
   for (const Case c : {Case{"none", 0}, Case{"red", 1}, Case{"blue", 2}}) {
     SCOPED_TRACE(c.name);
     setUp();
-    if (red().Ranking == 1 || blue().Ranking == 1) GTEST_SKIP() << "the first bout is a title fight";
+    // Every case starts from a bout with no champion; a seed that gave a title
+    // fight would leave the case "none" untried, so it fails here instead.
+    ASSERT_NE(red().Ranking, 1) << "the fixture's first bout is a title fight";
+    ASSERT_NE(blue().Ranking, 1) << "the fixture's first bout is a title fight";
     if (c.champion == 1) red().Ranking = 1;
     if (c.champion == 2) blue().Ranking = 1;
     enter(true);
