@@ -490,7 +490,7 @@ struct Moment {
 
 template <typename Io, typename M>
 void momentFields(Io& io, M& m) {
-  io.whole("actualYear", m.year, firstClockYear, lastClockYear);
+  io.whole("actualYear", m.year, 0, bigCount);
   io.whole("actualMonth", m.month, 1, 12);
   io.whole("actualDay", m.day, 1, 31);
   io.clock("actualHour", m.hour, 23);

@@ -48,8 +48,6 @@ constexpr int countBound = 10'000'000;
 constexpr int purseSumBound = 100 * countBound;
 constexpr int recordBound = 3 * countBound;
 constexpr int ageDaysBound = 30;
-constexpr int firstClockYear = 1969;
-constexpr int lastClockYear = 9999;
 
 // The save table: the 17 saved globals under their own names and the moment
 // of saving in six more keys (hour, minute and second below 10 as "00".."09").

@@ -116,8 +116,7 @@ TEST_F(BoundSave, AWorldAtEveryBoundPlaysAMondayAndAFightNight) {
   for (End end : {End::top, End::bottom}) {
     SCOPED_TRACE(end == End::top ? "top" : "bottom");
     const World w = boundWorld(end);
-    const LocalTime moment = end == End::top ? LocalTime{lastClockYear, 12, 31, 23, 59, 59}
-                                                 : LocalTime{firstClockYear, 1, 1, 0, 0, 0};
+    const LocalTime moment = end == End::top ? LocalTime{1000000000, 12, 31, 23, 59, 59} : LocalTime{0, 1, 1, 0, 0, 0};
     std::string why;
     ASSERT_TRUE(worldFromSave(saveTable(w, moment), &why)) << why;
     std::filesystem::create_directories(dir_);
