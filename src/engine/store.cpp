@@ -225,9 +225,12 @@ bool JsonStore::save(const nlohmann::json& table, const std::string& name, const
   fs::path temp = dir_ / (tempPrefix(name) + "XXXXXX");
   // Open, and so locked, until the rename is done: the lock tells every
   // other save that this file is being written and is no leftover.
-  Descriptor d{fails(SaveStep::open) ? -1 : openOwnTemp(dir_, name, temp)};
+  const bool refusedOpen = fails(SaveStep::open);
+  Descriptor d{refusedOpen ? -1 : openOwnTemp(dir_, name, temp)};
   if (d.fd < 0) {
-    std::cerr << "glovemont: cannot write " << printable(temp.string()) << "; " << name << " is unchanged\n";
+    const int e = refusedOpen ? EACCES : errno;
+    std::cerr << "glovemont: cannot create a file for " << name << " in " << printable(dir_.string()) << " ("
+              << systemError(e) << "); " << name << " is unchanged\n";
     return false;
   }
   bool ok = fails(SaveStep::write) ? (writeAll(d.fd, text.data(), text.size() / 2), false)
