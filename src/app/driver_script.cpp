@@ -6,6 +6,7 @@
 
 #include "app/session.h"
 #include "app/driver_world.h"
+#include "engine/printable.h"
 #include "engine/sdl/renderer.h"
 
 namespace gm {
@@ -68,7 +69,7 @@ int runDriverScript(Session& s, std::istream& script, std::ostream& out, std::os
     const std::string cmd = line.substr(0, sp);
     const std::string arg = sp == std::string::npos ? std::string() : trim(line.substr(sp + 1));
     auto fail = [&](const std::string& why) {
-      err << "line " << lineNo << ": " << line << ": " << why << "\n";
+      err << "line " << lineNo << ": " << printable(line) << ": " << printable(why) << "\n";
       return 1;
     };
     if (cmd == "tap") {

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "engine/engine.h"
+#include "engine/printable.h"
 
 namespace gm {
 
@@ -65,7 +66,7 @@ std::vector<std::string> SceneManager::names() const {
 
 bool SceneManager::go(const std::string& name) {
   if (!has(name)) {
-    std::cerr << "glovemont: no scene named \"" << name << "\"; staying on \"" << currentName() << "\"\n";
+    std::cerr << "glovemont: no scene named \"" << printable(name) << "\"; staying on \"" << currentName() << "\"\n";
     return false;
   }
   if (pending_.empty()) pending_ = name;

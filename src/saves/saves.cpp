@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "engine/printable.h"
 #include "model/number_or_text.h"
 #include "model/save_table.h"
 #include "rules/check_world.h"
@@ -43,7 +44,7 @@ std::optional<SlotFile> slotFile(const JsonStore& store, int slot, std::string& 
 std::optional<SlotFile> validSlot(const JsonStore& store, int slot, const char* consequence) {
   std::string why;
   std::optional<SlotFile> f = slotFile(store, slot, why);
-  if (!f && !why.empty()) std::cerr << "glovemont: " << saveFileName(slot) << " " << why << "; " << consequence << "\n";
+  if (!f && !why.empty()) std::cerr << "glovemont: " << saveFileName(slot) << " " << printable(why) << "; " << consequence << "\n";
   return f;
 }
 

@@ -60,12 +60,19 @@ TEST(Driver, CommandsAndFailures) {
                      {"go scripts.nowhere\n", "no scene"},
                      {"wait soon\n", "expected: wait MS"},
                      {"shot x.png\n", "needs --render"},
-                     {"frobnicate\n", "unknown command"}};
+                     {"frobnicate\n", "unknown command"},
+                     // What the script says is quoted with its control characters as '?'.
+                     {"go scripts.\x1b[2J\xc2\x9bnowhere\n", "line 1: go scripts.?[2J?nowhere: no scene"},
+                     {"tap \x1b]0;title\x07\n", "line 1: tap ?]0;title?: no visible button"}};
   for (auto& b : bad) {
+    ::testing::internal::CaptureStderr();
     auto f = run(b.script);
+    const std::string engineErr = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(engineErr.find_first_of("\x1b\x07"), std::string::npos) << engineErr;
     EXPECT_EQ(f.code, 1) << b.script;
     EXPECT_NE(f.err.find(b.why), std::string::npos) << f.err;
     EXPECT_NE(f.err.find("line 1"), std::string::npos) << f.err;
+    EXPECT_EQ(f.err.find_first_of("\x1b\x07"), std::string::npos) << f.err;
   }
 }
 

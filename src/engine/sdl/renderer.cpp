@@ -10,6 +10,7 @@
 #include <SDL_image.h>
 
 #include "engine/engine.h"
+#include "engine/printable.h"
 
 namespace gm {
 
@@ -156,11 +157,11 @@ bool writePng(const Frame& frame, const std::string& file) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame.argb.data()), frame.w, frame.h, 32,
                                                       frame.w * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!s) {
-    std::cerr << "glovemont: cannot write " << file << ": " << SDL_GetError() << "\n";
+    std::cerr << "glovemont: cannot write " << printable(file) << ": " << SDL_GetError() << "\n";
     return false;
   }
   const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
-  if (!ok) std::cerr << "glovemont: cannot write " << file << ": " << IMG_GetError() << "\n";
+  if (!ok) std::cerr << "glovemont: cannot write " << printable(file) << ": " << printable(IMG_GetError()) << "\n";
   SDL_FreeSurface(s);
   return ok;
 }

@@ -7,6 +7,8 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include "engine/printable.h"
+
 namespace gm {
 
 ImageLibrary::ImageLibrary(std::filesystem::path assetDir) : dir_(std::move(assetDir)) {}
@@ -18,7 +20,7 @@ SDL_Surface* ImageLibrary::loadSurface(const std::string& name) {
   const auto path = dir_ / name;
   SDL_Surface* s = IMG_Load(path.c_str());
   if (!s) {
-    std::cerr << "glovemont: missing image " << name << " (" << path.string() << "): " << IMG_GetError() << "\n";
+    std::cerr << "glovemont: missing image " << name << " (" << printable(path.string()) << "): " << printable(IMG_GetError()) << "\n";
     missing_.insert(name);
   }
   return s;
