@@ -181,8 +181,9 @@ void checkRecordAges(const World& w, Faults& f) {
 }
 
 // Each bout of the manager's boxers adds one to TotalFights and one to a
-// single result, so no result passes the fights. Their sum is not asked to
-// stay within: once the fights stop at the count bound, results still rise.
+// single result (none at all once the fights stand at their bound), so no
+// result passes the fights. That they add up to the fights is asked of play
+// only.
 void checkManagerResults(const World& w, Faults& f) {
   const Player& p = w.player;
   const struct {
