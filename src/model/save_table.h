@@ -34,10 +34,7 @@ constexpr std::size_t noteBound = 32;
 // - a sum of purse shares (ContractPurse) is at most a hundred per bout;
 //   a world record holds at most a count of bouts fought (three counts);
 // - an age record holds 0..11 months and 0..30 days, all that the age rule
-//   counts (the youngest record's start value aside);
-// - the moment of saving is a date of the device's clock, which counts from
-//   1.1.1970 UTC (still 31.12.1969 west of Greenwich), to the last year of
-//   four digits.
+//   counts (the youngest record's start value aside).
 constexpr int firstGameYear = 2015;
 constexpr int lastGameYear = 9999;
 constexpr int firstBirthYear = firstGameYear - newBoxerMostYearsBorn;

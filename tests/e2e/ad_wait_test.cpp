@@ -6,6 +6,7 @@
 #include "scripts/shell/show_inter_ad.h"
 #include "shell_fixture.h"
 #include "../support/display_shapes.h"
+#include "../support/file_text.h"
 
 namespace gm::testing {
 namespace {
@@ -227,8 +228,7 @@ TEST_F(AdWaitAlone, MovesOnOnceOnlyEvenWhereTheNextSceneIsNotThere) {
 class HouseAds : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("glovemont_house_ads_" + std::to_string(::getpid()) + "_" +
-                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = testFolder("house_ads");
     std::filesystem::remove_all(dir);
   }
   void TearDown() override {

@@ -93,14 +93,6 @@ struct QuietStderr {
   QuietStderr& operator=(const QuietStderr&) = delete;
 };
 
-bool inside(const Rect& outer, const Rect& r) {
-  return r.x >= outer.x - 0.5f && r.y >= outer.y - 0.5f && r.right() <= outer.right() + 0.5f &&
-         r.bottom() <= outer.bottom() + 0.5f;
-}
-bool overlap(const Rect& a, const Rect& b) {
-  return a.x < b.right() - 0.5f && b.x < a.right() - 0.5f && a.y < b.bottom() - 0.5f && b.y < a.bottom() - 0.5f;
-}
-
 // A Saturday's automatic save that the disk refuses: the old automatic slot
 // stays as it was, and the night goes on as if the save had been made.
 TEST_F(SaveFaults, TheGameGoesOnWhenTheAutomaticSaveFails) {
@@ -321,9 +313,8 @@ TEST_F(SaveFaults, TheUnsavedNoticesFitEveryDisplayShape) {
     confirmSave(2);
     const Text* said = shownText(saveFailedText(2));
     ASSERT_NE(said, nullptr);
-    EXPECT_TRUE(inside(v, said->bounds()));
-    for (auto& f : layoutFaults(s.engine, *said->parent()->parent()))
-      if (f.rfind("text", 0) == 0 && f.find(" image ") == std::string::npos) ADD_FAILURE() << f;
+    EXPECT_TRUE(holds(v, said->bounds()));
+    for (auto& f : dialogueLayoutFaults(s.engine, *said->parent()->parent())) ADD_FAILURE() << f;
     s.tapAt(v.x + v.w / 2, v.y + 20);
     EXPECT_EQ(shownText(saveFailedText(2)), nullptr);
     EXPECT_EQ(s.scene(), "scripts.save_screen");
@@ -334,7 +325,7 @@ TEST_F(SaveFaults, TheUnsavedNoticesFitEveryDisplayShape) {
     ASSERT_NE(quitSaid, nullptr);
     const Group& notice = *quitSaid->parent()->parent();
     const Rect text = quitSaid->bounds();
-    EXPECT_TRUE(inside(v, text));
+    EXPECT_TRUE(holds(v, text));
     std::vector<Rect> art;  // her figure, the panel and her portrait
     walk(*quitSaid->parent(), [&](const DisplayObject& o) {
       if (auto img = dynamic_cast<const Image*>(&o); img && img->path() != "images/office_1.jpg")
@@ -343,14 +334,13 @@ TEST_F(SaveFaults, TheUnsavedNoticesFitEveryDisplayShape) {
     EXPECT_EQ(art.size(), 3u);
     const auto quitAnyway = shownButton(notice, "Quit\nAnyway"), back = shownButton(notice, "Back");
     ASSERT_TRUE(quitAnyway && back);
-    EXPECT_FALSE(overlap(*quitAnyway, *back));
+    EXPECT_FALSE(overlaps(*quitAnyway, *back));
     for (const Rect& b : {*quitAnyway, *back}) {
-      EXPECT_TRUE(inside(v, b));
-      EXPECT_FALSE(overlap(b, text));
-      for (const Rect& a : art) EXPECT_FALSE(overlap(b, a));
+      EXPECT_TRUE(holds(v, b));
+      EXPECT_FALSE(overlaps(b, text));
+      for (const Rect& a : art) EXPECT_FALSE(overlaps(b, a));
     }
-    for (auto& f : layoutFaults(s.engine, notice))
-      if (f.rfind("text", 0) == 0 && f.find(" image ") == std::string::npos) ADD_FAILURE() << f;
+    for (auto& f : dialogueLayoutFaults(s.engine, notice)) ADD_FAILURE() << f;
     ASSERT_TRUE(s.tap("Back"));
     EXPECT_EQ(s.scene(), "scripts.game_menu");
     EXPECT_EQ(shownText(quitUnsavedText), nullptr);

@@ -24,8 +24,7 @@ using Step = JsonStore::SaveStep;
 class FailingStore : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("glovemont_failing_store_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = testing::testFolder("failing_store");
     fs::remove_all(dir_);
   }
   void TearDown() override {

@@ -28,8 +28,7 @@ using testing::snapshot;
 class RegularFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("glovemont_regular_files_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = testing::testFolder("regular_files");
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

@@ -31,8 +31,7 @@ using testing::snapshot;
 class SharedFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("glovemont_shared_folder_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = testing::testFolder("shared_folder");
     elsewhere_ = dir_.string() + "_elsewhere";
     fs::remove_all(dir_);
     fs::create_directories(dir_);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -113,9 +114,17 @@ void playAtBound(const AtBound& c, const Outcome& o, bool defending) {
   for (int Player::*f : c.player) EXPECT_EQ(w.player.*f, c.bound);
 }
 
+// Each case after each outcome, with the champion's corner the player's, or
+// the challenger's too where the case is a manager's.
+void playEach(const std::vector<AtBound>& cases, std::initializer_list<bool> sides) {
+  for (bool defending : sides)
+    for (const AtBound& c : cases)
+      for (const Outcome& o : outcomes) playAtBound(c, o, defending);
+}
+
 TEST(CountBounds, EveryBoxersCountsStayAtTheirBounds) {
   using B = Boxer;
-  const AtBound cases[] = {
+  playEach({
       {"wins", {&B::Wins}, {}},
       {"losses", {&B::Losses}, {}},
       {"draws", {&B::Draws}, {}},
@@ -126,35 +135,27 @@ TEST(CountBounds, EveryBoxersCountsStayAtTheirBounds) {
       {"fights booked", {&B::FightsBooked}, {}},
       {"contract fights", {&B::ContractFights}, {}},
       {"contract purses", {&B::ContractPurse}, {}, purseSumBound},
-  };
-  for (const AtBound& c : cases)
-    for (const Outcome& o : outcomes) playAtBound(c, o, true);
+  }, {true});
 }
 
 TEST(CountBounds, TheManagersTotalsStayAtTheirBounds) {
   using P = Player;
-  const AtBound cases[] = {
+  playEach({
       {"the manager's fights", {}, {&P::TotalFights}},
       {"the manager's wins", {}, {&P::TotalFights, &P::TotalWins}},
       {"the manager's losses", {}, {&P::TotalFights, &P::TotalLosses}},
       {"the manager's draws", {}, {&P::TotalFights, &P::TotalDraws}},
       {"the manager's KOs", {}, {&P::TotalFights, &P::TotalWins, &P::TotalKOs}},
-  };
-  for (bool defending : {true, false})
-    for (const AtBound& c : cases)
-      for (const Outcome& o : outcomes) playAtBound(c, o, defending);
+  }, {true, false});
 }
 
 TEST(CountBounds, TheManagersTitleTotalsStayAtTheirBounds) {
   using P = Player;
-  const AtBound cases[] = {
+  playEach({
       {"the manager's title fights", {}, {&P::WorldTitleFights}},
       {"title defences", {}, {&P::WorldTitleFights, &P::WorldTitleDefences, &P::WorldDefencesSuccess}},
       {"title challenges", {}, {&P::WorldTitleFights, &P::WorldTitleChallenges, &P::WorldChallengeSuccess}},
-  };
-  for (bool defending : {true, false})
-    for (const AtBound& c : cases)
-      for (const Outcome& o : outcomes) playAtBound(c, o, defending);
+  }, {true, false});
 }
 
 }  // namespace

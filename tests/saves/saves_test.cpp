@@ -23,9 +23,7 @@ namespace fs = std::filesystem;
 class Slots : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("glovemont_saves_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = testing::testFolder("saves");
     fs::remove_all(dir_);
     store_ = std::make_unique<JsonStore>(dir_);
     game_.sign(95);

@@ -17,20 +17,9 @@ namespace gm::testing {
 class ClosedFolder {
  public:
   explicit ClosedFolder(std::filesystem::path dir) : dir_(std::move(dir)) {
-    if (::geteuid() != 0) {
-      closed = ::chmod(dir_.c_str(), 0555) == 0;
-      if (!closed) why = "chmod failed";
-      mode_ = true;
-      return;
-    }
-    const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    int flags = 0;
-    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-      const int closedFlags = flags | FS_IMMUTABLE_FL;
-      closed = ::ioctl(fd, FS_IOC_SETFLAGS, &closedFlags) == 0;
-    }
-    if (fd >= 0) ::close(fd);
-    if (!closed) why = "this file system cannot make a folder immutable";
+    mode_ = ::geteuid() != 0;
+    closed = mode_ ? ::chmod(dir_.c_str(), 0555) == 0 : setImmutable(true);
+    if (!closed) why = mode_ ? "chmod failed" : "this file system cannot make a folder immutable";
   }
   ~ClosedFolder() { open(); }
   ClosedFolder(const ClosedFolder&) = delete;
@@ -39,17 +28,8 @@ class ClosedFolder {
   // Takes files again.
   void open() {
     if (!closed) return;
-    if (mode_) {
-      ::chmod(dir_.c_str(), 0755);
-    } else {
-      const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-      int flags = 0;
-      if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-        flags &= ~FS_IMMUTABLE_FL;
-        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-      }
-      if (fd >= 0) ::close(fd);
-    }
+    if (mode_) ::chmod(dir_.c_str(), 0755);
+    else setImmutable(false);
     closed = false;
   }
 
@@ -57,8 +37,20 @@ class ClosedFolder {
   std::string why;
 
  private:
+  // The folder's immutable flag, as chattr sets it; false where it cannot be set.
+  bool setImmutable(bool on) const {
+    const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+  }
+
   std::filesystem::path dir_;
-  bool mode_ = false;
+  bool mode_ = false;  // closed by its mode, not its flag
 };
 
 }  // namespace gm::testing

@@ -7,6 +7,18 @@
 
 namespace gm::testing {
 
+// Rectangles compared as the layout checks compare them, half a unit of
+// rounding allowed.
+inline bool holds(const Rect& outer, const Rect& inner) {
+  const float tol = 0.5f;
+  return inner.x >= outer.x - tol && inner.y >= outer.y - tol && inner.right() <= outer.right() + tol &&
+         inner.bottom() <= outer.bottom() + tol;
+}
+inline bool overlaps(const Rect& a, const Rect& b) {
+  const float tol = 0.5f;
+  return a.x < b.right() - tol && b.x < a.right() - tol && a.y < b.bottom() - tol && b.y < a.bottom() - tol;
+}
+
 // What is wrong with the layout of the shown screen: every visible text and
 // every visible image but the full-screen background must lie inside the
 // visible area and clear of each other (a button's own label excepted).
@@ -34,11 +46,6 @@ inline std::vector<std::string> layoutFaults(Engine& engine, const DisplayObject
     }
   });
   std::vector<std::string> faults;
-  const float tol = 0.5f;
-  auto holds = [&](const Rect& outer, const Rect& inner) {
-    return inner.x >= outer.x - tol && inner.y >= outer.y - tol && inner.right() <= outer.right() + tol &&
-           inner.bottom() <= outer.bottom() + tol;
-  };
   // Items are in drawing order: i < j means j is drawn over i.
   auto covered = [&](size_t image, size_t text) {
     for (size_t k = image; k < text; ++k)
@@ -47,8 +54,7 @@ inline std::vector<std::string> layoutFaults(Engine& engine, const DisplayObject
   };
   for (auto& a : items) {
     if (a.background) continue;
-    if (a.r.x < v.x - tol || a.r.y < v.y - tol || a.r.right() > v.right() + tol || a.r.bottom() > v.bottom() + tol)
-      faults.push_back(a.name + " leaves the visible area");
+    if (!holds(v, a.r)) faults.push_back(a.name + " leaves the visible area");
   }
   for (size_t i = 0; i < items.size(); ++i) {
     for (size_t j = i + 1; j < items.size(); ++j) {
@@ -56,9 +62,7 @@ inline std::vector<std::string> layoutFaults(Engine& engine, const DisplayObject
       if (a.background || b.background) continue;
       if (a.o->label == b.o || b.o->label == a.o) continue;
       if (!a.text && b.text && covered(i, j)) continue;
-      const bool overlap = a.r.x < b.r.right() - tol && b.r.x < a.r.right() - tol && a.r.y < b.r.bottom() - tol &&
-                           b.r.y < a.r.bottom() - tol;
-      if (overlap) faults.push_back(a.name + " overlaps " + b.name);
+      if (overlaps(a.r, b.r)) faults.push_back(a.name + " overlaps " + b.name);
     }
   }
   return faults;
@@ -68,11 +72,13 @@ inline std::vector<std::string> layoutFaults(Engine& engine) { return layoutFaul
 
 // The same for a dialogue, whose art is stacked by design: only the faults of
 // its texts against the visible area and against other texts count.
-inline std::vector<std::string> dialogueLayoutFaults(Engine& engine) {
+inline std::vector<std::string> dialogueLayoutFaults(Engine& engine, const DisplayObject& within) {
   std::vector<std::string> out;
-  for (auto& f : layoutFaults(engine))
+  for (auto& f : layoutFaults(engine, within))
     if (f.rfind("text", 0) == 0 && f.find(" image ") == std::string::npos) out.push_back(f);
   return out;
 }
+
+inline std::vector<std::string> dialogueLayoutFaults(Engine& engine) { return dialogueLayoutFaults(engine, engine.root()); }
 
 }  // namespace gm::testing

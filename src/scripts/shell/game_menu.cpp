@@ -29,8 +29,10 @@ void GameMenuScene::create() {
   const Rect v = engine().visibleRect();
   unsaved_ = addDialogueLayer(view(), Speaker::Assistant, v, unsavedLayer_);
   unsaved_.text->setText(quitUnsavedText);
-  const float choiceX = v.right() - 12 - 120, choiceBackY = unsaved_.panel->bounds().y - 12 - 55;
-  unsavedChoices_.push_back(addCommandButton(*unsavedLayer_, "Quit\nAnyway", choiceX, choiceBackY - 110 - 12, 1));
+  const float margin = 12, buttonW = 240, buttonH = 110;  // a command button's size
+  const float choiceX = v.right() - margin - buttonW / 2, choiceBackY = unsaved_.panel->bounds().y - margin - buttonH / 2;
+  unsavedChoices_.push_back(
+      addCommandButton(*unsavedLayer_, "Quit\nAnyway", choiceX, choiceBackY - buttonH - margin, 1));
   unsavedChoices_.push_back(addCommandButton(*unsavedLayer_, "Back", choiceX, choiceBackY, 2));
 }
 
