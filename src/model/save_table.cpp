@@ -443,7 +443,7 @@ void worldRecordFields(Io& io, R& r, int entry) {
   if (isAgeRecord(entry)) {
     io.whole("recordYears", r.recordYears, 0, oldestAge);
     // An age's months and days, or the youngest record's start above any age.
-    io.whole("recordMonths", r.recordMonths, 0, 11, youngestStartMonths);
+    io.whole("recordMonths", r.recordMonths, 0, ageMonthsBound, youngestStartMonths);
     io.whole("recordDays", r.recordDays, 0, ageDaysBound, youngestStartDays);
   } else {
     io.whole("record", r.record, 0, recordBound);
@@ -477,7 +477,7 @@ void worldFields(Io& io, W& w) {
   io.whole("month", w.month, 1, 12);
   io.whole("day", w.day, 1, 31);
   io.choice("dayText", w.dayText, weekdays);
-  io.whole("leapYearCount", w.leapYearCount, 1, 4);
+  io.whole("leapYearCount", w.leapYearCount, 1, leapCycle);
   io.whole("isLeapYear", w.isLeapYear, 0, 1);
   io.real("commentarySpeed", w.commentarySpeed, 0.5, 4);
   io.whole("boxersOnContract", w.boxersOnContract, 0, totalBoxers);

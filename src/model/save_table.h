@@ -44,6 +44,7 @@ constexpr int oldestAge = lastGameYear - firstBirthYear;
 constexpr int countBound = 10'000'000;
 constexpr int purseSumBound = 100 * countBound;
 constexpr int recordBound = 3 * countBound;
+constexpr int ageMonthsBound = 11;
 constexpr int ageDaysBound = 30;
 
 // The save table: the 17 saved globals under their own names and the moment

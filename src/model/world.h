@@ -10,6 +10,9 @@
 namespace gm {
 
 constexpr int totalEvents = 5;
+// The game's calendar has no century rule: every fourth year is a leap year,
+// the one whose leapYearCount is 1.
+constexpr int leapCycle = 4;
 constexpr int boutsPerEvent = 5;
 constexpr int totalBoutSlots = totalEvents * boutsPerEvent;
 

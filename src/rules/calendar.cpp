@@ -9,7 +9,6 @@ namespace gm {
 
 namespace {
 constexpr const char* weekdays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
-constexpr int leapCycle = 4;
 }  // namespace
 
 std::string nextDayText(const std::string& dayText) {
@@ -24,13 +23,12 @@ std::string nextDayText(const std::string& dayText) {
 void advanceCalendarDay(World& w) {
   ++w.day;
   w.dayText = nextDayText(w.dayText);
-  const int monthDays = monthLength(w, w.month);
+  const int monthDays = daysInMonth(w, w.month);
   if (w.day > monthDays) {
     w.day = 1;
     if (++w.month == 13) {
       w.month = 1;
       ++w.year;
-      // No century rule: every fourth year is a leap year.
       if (++w.leapYearCount > leapCycle) {
         w.leapYearCount = 1;
         w.isLeapYear = 1;

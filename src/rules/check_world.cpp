@@ -70,7 +70,7 @@ Bookings checkBoutSlots(const World& w, Faults& f) {
 bool isGameLeapYear(const World& w, int year) {
   const int yearsOn = year - w.year;
   if (yearsOn == 0) return w.isLeapYear == 1;
-  return ((w.leapYearCount - 1 + yearsOn) % 4 + 4) % 4 == 0;
+  return ((w.leapYearCount - 1 + yearsOn) % leapCycle + leapCycle) % leapCycle == 0;
 }
 
 EventDate nextDay(const World& w, EventDate d) {
@@ -95,7 +95,7 @@ void checkCalendar(const World& w, Faults& f) {
   if (w.isLeapYear != (w.leapYearCount == 1 ? 1 : 0))
     f.add("isLeapYear is " + std::to_string(w.isLeapYear) + " in year " + std::to_string(w.leapYearCount) +
           " of the leap cycle");
-  if (w.day < 1 || w.day > monthLength(w, w.month))
+  if (w.day < 1 || w.day > daysInMonth(w, w.month))
     f.add("the game date " + dottedDate(w.day, w.month, w.year) + " does not exist");
 
   bool undated = true;
@@ -172,8 +172,9 @@ void checkRecordAges(const World& w, Faults& f) {
                        r.recordMonths == youngestStartMonths && r.recordDays == youngestStartDays;
     if (start) continue;
     const std::string where = "worldRecord[" + std::to_string(i) + "].";
-    if (r.recordMonths > 11)
-      f.add(where + "recordMonths is " + std::to_string(r.recordMonths) + ", more than an age's 11");
+    if (r.recordMonths > ageMonthsBound)
+      f.add(where + "recordMonths is " + std::to_string(r.recordMonths) + ", more than an age's " +
+            std::to_string(ageMonthsBound));
     else if (r.recordDays > ageDaysBound)
       f.add(where + "recordDays is " + std::to_string(r.recordDays) + ", more than an age's " +
             std::to_string(ageDaysBound));
@@ -229,7 +230,7 @@ void checkBirthDates(const World& w, Faults& f) {
   for (int l = 1; l <= totalBoxers; ++l) {
     const Boxer& b = w.boxer[l];
     const std::string who = boxerName(l);
-    if (b.BirthDay > monthLength(b.BirthMonth, 0))
+    if (b.BirthDay > daysInMonth(b.BirthMonth, false))
       f.add(who + ".BirthDay is " + std::to_string(b.BirthDay) + ", past the end of month " +
             std::to_string(b.BirthMonth));
     const int age = ageOnDate(b, w);

@@ -1,18 +1,14 @@
 #include "rules/dates.h"
 
-#include "model/real_date.h"
-
 namespace gm {
 
-int monthLength(int m, int isLeapYear) { return daysInMonth(m, isLeapYear == 1); }
-
-int monthLength(const World& w, int m) { return monthLength(m, w.isLeapYear); }
+int daysInMonth(const World& w, int m) { return daysInMonth(m, w.isLeapYear == 1); }
 
 EventDate dateAfterDays(const World& w, int n) {
   EventDate d{w.year, w.month, w.day};
   for (int i = 0; i < n; ++i) {
     ++d.Day;
-    if (d.Day > monthLength(d.Month, w.isLeapYear)) {
+    if (d.Day > daysInMonth(w, d.Month)) {
       d.Day = 1;
       if (++d.Month == 13) {
         d.Month = 1;

@@ -3,13 +3,13 @@
 
 #include "model/boxer.h"
 #include "model/event_date.h"
+#include "model/real_date.h"
 #include "model/world.h"
 
 namespace gm {
 
-// Days of month m (1..12); February has 29 when isLeapYear is 1.
-int monthLength(int m, int isLeapYear);
-int monthLength(const World& w, int m);
+// Days of month m (1..12) in the game's current year, as its leap flag says.
+int daysInMonth(const World& w, int m);
 
 // The date n days after the game date. The leap flag of the current year is
 // used for the whole walk, also past a new year; the game date is not changed.

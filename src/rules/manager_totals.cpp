@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/numbers.h"
+#include "model/save_table.h"
 #include "rules/bout_history.h"
-#include "rules/counts.h"
 
 namespace gm {
 
@@ -34,14 +34,15 @@ void updateManagerTotals(World& w, int slot, const BoutResult& result, const Bou
   const BoutOutcome outcome = redHis && blueHis ? BoutOutcome::Draw : outcomeFor(redHis ? 1 : 2, result);
   Player& p = w.player;
   // With his fights at their bound no bout is counted any more, so his wins,
-  // losses and draws still add up to them and every total stays in bounds.
+  // losses and draws still add up to them, and none of them, each at most
+  // his fights, can pass the bound.
   const bool counted = p.TotalFights < countBound;
   if (counted) {
-    countUp(p.TotalFights);
+    ++p.TotalFights;
     switch (outcome) {
-      case BoutOutcome::Win: countUp(p.TotalWins); break;
-      case BoutOutcome::Loss: countUp(p.TotalLosses); break;
-      case BoutOutcome::Draw: countUp(p.TotalDraws); break;
+      case BoutOutcome::Win: ++p.TotalWins; break;
+      case BoutOutcome::Loss: ++p.TotalLosses; break;
+      case BoutOutcome::Draw: ++p.TotalDraws; break;
     }
   }
   p.TotalWinPercent = percentOf(p.TotalWins, p.TotalFights);
@@ -53,7 +54,7 @@ void updateManagerTotals(World& w, int slot, const BoutResult& result, const Bou
   if (redHis) takeBestRanking(w, red, redName);
 
   if (counted && outcome == BoutOutcome::Win) {
-    if (result.winType == "KO") countUp(p.TotalKOs);
+    if (result.winType == "KO") ++p.TotalKOs;
     // Unrounded, as the manager's statistics keep it.
     p.TotalKOPercent = p.TotalKOs / (p.TotalWins / 100.0);
   }

@@ -51,7 +51,7 @@ void createRookie(World& w, Random& rng, int l, int r, const RookieKind& kind) {
   b.BirthYear = rng.range(w.year - newBoxerMostYearsBorn, w.year - newBoxerLeastYearsBorn);
   b.BirthMonth = rng.range(1, 12);
   // Birth dates follow the common year: nobody is born on 29 February.
-  b.BirthDay = rng.range(1, monthLength(b.BirthMonth, 0));
+  b.BirthDay = rng.range(1, daysInMonth(b.BirthMonth, false));
   b.Age = ageOnDate(b, w);
 
   for (int* attribute : {&b.Recovery, &b.Strength, &b.Stamina, &b.Chin, &b.Toughness, &b.Intelligence, &b.Accuracy,

@@ -108,7 +108,7 @@ void testAges(World& w, const Contender& c) {
 FighterAge ageYearsMonthsDays(const World& w, const Boxer& b) {
   FighterAge a;
   const int preMonth = w.month == 1 ? 12 : w.month - 1;
-  const int preMonthDays = monthLength(w, preMonth);
+  const int preMonthDays = daysInMonth(w, preMonth);
   if (w.day >= b.BirthDay) {
     a.fighterDays = w.day - b.BirthDay;
     a.fighterMonths = w.month >= b.BirthMonth ? w.month - b.BirthMonth : 12 - (b.BirthMonth - w.month);

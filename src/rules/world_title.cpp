@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "rules/bout_history.h"
-#include "rules/counts.h"
-#include "rules/boxer_text.h"
 #include "engine/numbers.h"
+#include "model/save_table.h"
+#include "rules/bout_history.h"
+#include "rules/boxer_text.h"
 
 namespace gm {
 
@@ -29,21 +29,21 @@ void updateWorldTitle(World& w, int slot, const BoutResult& result, News& news) 
 
   Player& p = w.player;
   // With his title fights at their bound none is counted any more, so his
-  // defences and challenges still add up to them.
+  // defences and challenges still add up to them, and none can pass the bound.
   const bool counted = p.WorldTitleFights < countBound;
   if (isPlayers(champion) && !isPlayers(challenger)) {
     if (counted) {
-      countUp(p.WorldTitleFights);
-      countUp(p.WorldTitleDefences);
-      if (championKept) countUp(p.WorldDefencesSuccess);
+      ++p.WorldTitleFights;
+      ++p.WorldTitleDefences;
+      if (championKept) ++p.WorldDefencesSuccess;
     }
     p.WorldDefencesSuccessPercent = percentOf(p.WorldDefencesSuccess, p.WorldTitleDefences);
   }
   if (isPlayers(challenger) && !isPlayers(champion)) {
     if (counted) {
-      countUp(p.WorldTitleFights);
-      countUp(p.WorldTitleChallenges);
-      if (outcome == BoutOutcome::Loss) countUp(p.WorldChallengeSuccess);
+      ++p.WorldTitleFights;
+      ++p.WorldTitleChallenges;
+      if (outcome == BoutOutcome::Loss) ++p.WorldChallengeSuccess;
     }
     p.WorldChallengeSuccessPercent = percentOf(p.WorldChallengeSuccess, p.WorldTitleChallenges);
   }

@@ -5,11 +5,16 @@
 namespace gm {
 namespace {
 
-TEST(MonthLength, EveryMonthInBothKindsOfYear) {
+TEST(DaysInMonth, EveryMonthInBothKindsOfYear) {
   const int common[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  for (int m = 1; m <= 12; ++m) {
-    EXPECT_EQ(monthLength(m, 0), common[m - 1]) << m;
-    EXPECT_EQ(monthLength(m, 1), m == 2 ? 29 : common[m - 1]) << m;
+  World w;
+  for (int leap : {0, 1}) {
+    w.isLeapYear = leap;
+    for (int m = 1; m <= 12; ++m) {
+      const int days = leap == 1 && m == 2 ? 29 : common[m - 1];
+      EXPECT_EQ(daysInMonth(m, leap == 1), days) << m;
+      EXPECT_EQ(daysInMonth(w, m), days) << m << " of the game's year";
+    }
   }
 }
 

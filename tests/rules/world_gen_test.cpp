@@ -49,7 +49,7 @@ TEST(GenerateWorld, InvariantsOverManySeeds) {
       EXPECT_EQ(b.Age, ageOnDate(b, w));
       EXPECT_GE(b.BirthYear, 1980);
       EXPECT_LE(b.BirthYear, 1996);
-      EXPECT_LE(b.BirthDay, monthLength(b.BirthMonth, 0));
+      EXPECT_LE(b.BirthDay, daysInMonth(b.BirthMonth, false));
       EXPECT_EQ(b.OverallRating, ratingFromAttributes(b));
       for (int a : {b.Recovery, b.Strength, b.Stamina, b.Chin, b.Toughness, b.Intelligence, b.Accuracy, b.Defence,
                     b.Determination, b.Awareness, b.Dodging, b.HandSpeed, b.Footwork, b.Cuts}) {
