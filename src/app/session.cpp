@@ -56,7 +56,7 @@ bool Session::tap(const std::string& label) {
   std::optional<Rect> found;
   walk(engine.root(), [&](const DisplayObject& o) {
     if (!o.label || o.label->text() != label || !o.touchable()) return;
-    if (auto part = shownPart(o, engine.visibleRect())) found = part;  // the topmost (last drawn) wins
+    if (auto part = shownPart(o, engine.visibleRect())) found = part;  // the last drawn wins, wherever it stands
   });
   if (!found) return false;
   engine.tap(found->x + found->w / 2, found->y + found->h / 2);

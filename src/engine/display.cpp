@@ -43,6 +43,12 @@ void Text::setText(std::string t) {
   block_.reset();
 }
 
+void Text::setWrapWidth(int wrap) {
+  if (wrap == wrap_) return;
+  wrap_ = wrap;
+  block_.reset();
+}
+
 const TextBlock* Text::block() const {
   if (!block_ && res_.text) block_ = res_.text->layout(font_, size_, wrap_, align_, text_);
   return block_.get();

@@ -97,6 +97,7 @@ class Text : public DisplayObject {
   const std::string& font() const { return font_; }
   int size() const { return size_; }
   int wrapWidth() const { return wrap_; }
+  void setWrapWidth(int wrap);
   Align align() const { return align_; }
   Color color;
   void setColor(float r, float g, float b) { color = {r, g, b}; }

@@ -5,12 +5,15 @@
 #include <memory>
 #include <optional>
 
+#include "../support/background.h"
 #include "../support/closed_folder.h"
 #include "../support/display_shapes.h"
 #include "../support/file_text.h"
 #include "../support/layout.h"
 #include "model/save_table.h"
+#include "rules/schedule.h"
 #include "scripts/shell/game_menu.h"
+#include "scripts/shell/hub.h"
 #include "scripts/shell/save_screen.h"
 #include "shell_fixture.h"
 
@@ -93,32 +96,114 @@ struct QuietStderr {
   QuietStderr& operator=(const QuietStderr&) = delete;
 };
 
-// A Saturday's automatic save that the disk refuses: the old automatic slot
-// stays as it was, and the night goes on as if the save had been made.
-TEST_F(SaveFaults, TheGameGoesOnWhenTheAutomaticSaveFails) {
-  Session& s = start();
-  newWorld();
-  World& w = s.game.world;
-  w.day = 18, w.dayText = "Saturday";
-  ASSERT_TRUE(autoSaveGame(w, s.clock, s.store));
-  const std::string old = fileText(3);
-  for (auto step : {JsonStore::SaveStep::open, JsonStore::SaveStep::write, JsonStore::SaveStep::sync,
-                    JsonStore::SaveStep::rename}) {
-    SCOPED_TRACE(static_cast<int>(step));
-    s.store.failAt = [step](JsonStore::SaveStep at) { return at == step; };
-    w.boxer[5].Wins += 1;  // the world has moved on since the last save
-    toHub();
-    ::testing::internal::CaptureStderr();
-    ASSERT_TRUE(s.tap("Advance\nGame"));
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("boxingGameSaveTableAuto.json is unchanged"), std::string::npos) << err;
-    EXPECT_EQ(s.scene(), "scripts.pre_event_card");
-    EXPECT_EQ(fileText(3), old);
+// A weekend's automatic save that the disk refuses, on a folder that takes no
+// file or at each step of the save: the old automatic slot stays as it was,
+// the assistant says so over the hub, and a tap on her (even one over a hub
+// command) moves the day on as it would have gone. With a disk that takes the
+// file, nothing is said and the day goes straight on.
+TEST_F(SaveFaults, AWeekendSaveThatFailsIsSaidAndTheDayGoesOn) {
+  struct Day {
+    const char* dayText;
+    bool emptyCorner;
+    const char* scene;
+    bool cancelled;  // eventCancelled after the hub; it comes in as true
+  };
+  const Day days[] = {{"Saturday", false, "scripts.pre_event_card", false},
+                      {"Saturday", true, "scripts.daily_update", true},
+                      {"Sunday", false, "scripts.daily_update", true}};
+  using Step = JsonStore::SaveStep;
+  const std::optional<Step> refusals[] = {std::nullopt, Step::open, Step::write, Step::sync, Step::rename};
+  for (const Day& d : days) {
+    for (const auto& refused : refusals) {
+      SCOPED_TRACE(std::string(d.dayText) + (d.emptyCorner ? " with an empty corner" : "") + ", " +
+                   (refused ? "refused at step " + std::to_string(static_cast<int>(*refused)) : "a closed folder"));
+      Session& s = start();
+      newWorld();
+      World& w = s.game.world;
+      if (std::string(d.dayText) == "Saturday") w.day = 18, w.dayText = "Saturday";
+      if (d.emptyCorner) {  // the main event's boxers gone, as a save may hold it
+        for (auto* corner : {&w.redFighter, &w.blueFighter}) {
+          clearNextFight(w.boxer[(*corner)[5]]);
+          (*corner)[5] = noBoxer;
+        }
+        w.matchesBooked[1] = 4;
+      }
+      ASSERT_TRUE(autoSaveGame(w, s.clock, s.store));
+      const std::string old = fileText(autoSaveSlot);
+      w.boxer[5].Wins += 1;  // the world has moved on since the last save
+      s.game.handover.eventCancelled = true;
+      toHub();
+
+      std::unique_ptr<ClosedFolder> closed;
+      if (refused) s.store.failAt = [step = *refused](Step at) { return at == step; };
+      else closed = closeFolder();
+      ::testing::internal::CaptureStderr();
+      ASSERT_TRUE(s.tap("Advance\nGame"));
+      const std::string err = ::testing::internal::GetCapturedStderr();
+      EXPECT_NE(err.find("boxingGameSaveTableAuto.json is unchanged"), std::string::npos) << err;
+      EXPECT_EQ(s.scene(), "scripts.game");
+      EXPECT_NE(shownText(autoSaveFailedText), nullptr);
+      EXPECT_TRUE(deliaShows());
+      EXPECT_EQ(fileText(autoSaveSlot), old);
+      EXPECT_TRUE(s.game.handover.eventCancelled);
+      s.wait(5000);  // she waits for the player
+      EXPECT_EQ(s.scene(), "scripts.game");
+
+      ASSERT_TRUE(s.tap("Records"));
+      EXPECT_EQ(s.scene(), d.scene);
+      EXPECT_EQ(s.game.handover.eventCancelled, d.cancelled);
+      EXPECT_EQ(fileText(autoSaveSlot), old);
+
+      // The disk takes the file again: straight on, nothing said, the world saved.
+      if (closed) openFolder(closed);
+      s.store.failAt = nullptr;
+      s.game.handover.eventCancelled = true;
+      toHub();
+      ASSERT_TRUE(s.tap("Advance\nGame"));
+      EXPECT_EQ(s.scene(), d.scene);
+      EXPECT_FALSE(deliaShows());
+      EXPECT_EQ(s.game.handover.eventCancelled, d.cancelled);
+      EXPECT_EQ(worldFromSaveTable(nlohmann::json::parse(fileText(autoSaveSlot))), w);
+      s_.reset();
+      std::filesystem::remove_all(dir_);
+    }
   }
-  s.store.failAt = nullptr;
+}
+
+// The real road on a Sunday: past her notice the daily update moves the date
+// on as it always does.
+TEST_F(SaveFaults, PastTheNoticeTheRealDayIsPlayed) {
+  Session& s = start(false, false);
+  newWorld();
   toHub();
+  auto closed = closeFolder();
+  const QuietStderr quiet;
   ASSERT_TRUE(s.tap("Advance\nGame"));
-  EXPECT_EQ(worldFromSaveTable(nlohmann::json::parse(fileText(3))), w);
+  EXPECT_NE(shownText(autoSaveFailedText), nullptr);
+  EXPECT_TRUE(s.hasText("Sunday 12.4.2015"));
+  s.tapAt(640, 300);
+  EXPECT_EQ(s.scene(), "scripts.daily_update");
+  s.wait(200);
+  EXPECT_TRUE(s.hasText("Monday 13.4.2015"));
+  EXPECT_EQ(s.game.world.dayText, "Monday");
+  EXPECT_FALSE(fileExists(autoSaveSlot));
+}
+
+// Under auto-play the notice shows for a second and play goes on by itself.
+TEST_F(SaveFaults, UnderAutoPlayTheNoticeMovesOnByItself) {
+  Session& s = start(true);
+  newWorld();
+  s.game.world.day = 18, s.game.world.dayText = "Saturday";
+  auto closed = closeFolder();
+  const QuietStderr quiet;
+  toHub();
+  s.wait(1050);  // the hub's own second
+  EXPECT_EQ(s.scene(), "scripts.game");
+  EXPECT_NE(shownText(autoSaveFailedText), nullptr);
+  s.wait(1000);
+  EXPECT_EQ(s.scene(), "scripts.pre_event_card");
+  EXPECT_FALSE(s.game.handover.eventCancelled);
+  EXPECT_FALSE(fileExists(autoSaveSlot));
 }
 
 // A well-formed save whose names no screen could hold is not offered, and
@@ -296,12 +381,14 @@ TEST_F(SaveFaults, AQuitThatCannotSaveIsSaidAndMayBeMadeAnyway) {
   EXPECT_EQ(worldFromSaveTable(nlohmann::json::parse(fileText(autoSaveSlot))), s.game.world);
 }
 
-// Both notices at every display shape: the text whole in the visible area and
-// clear of the buttons, each button whole, clear of the other and of her art,
-// and each tap doing what it says.
+// The three notices at every display shape: the text whole in the visible
+// area, clear of the buttons and on calm art; the quit's buttons whole, clear
+// of each other, of her figure and portrait, on her panel's calm face; each
+// tap doing what it says.
 TEST_F(SaveFaults, TheUnsavedNoticesFitEveryDisplayShape) {
   Session& s = start();
   newWorld();
+  s.game.world.day = 18, s.game.world.dayText = "Saturday";
   auto closed = closeFolder();
   const QuietStderr quiet;
   for (const auto& shape : kDisplayShapes) {
@@ -309,12 +396,23 @@ TEST_F(SaveFaults, TheUnsavedNoticesFitEveryDisplayShape) {
     useDisplay(s.engine, shape);
     const Rect v = shape.visible();
 
+    toHub();
+    ASSERT_TRUE(s.tap("Advance\nGame"));
+    const Text* hubSaid = shownText(autoSaveFailedText);
+    ASSERT_NE(hubSaid, nullptr);
+    EXPECT_TRUE(holds(v, hubSaid->bounds()));
+    for (auto& f : dialogueLayoutFaults(s.engine, *hubSaid->parent()->parent())) ADD_FAILURE() << f;
+    for (auto& f : unreadableTexts(s.engine)) ADD_FAILURE() << f;
+    s.tapAt(v.x + v.w / 2, v.y + 20);
+    EXPECT_EQ(s.scene(), "scripts.pre_event_card");
+
     ASSERT_TRUE(s.go("scripts.save_screen"));
     confirmSave(2);
     const Text* said = shownText(saveFailedText(2));
     ASSERT_NE(said, nullptr);
     EXPECT_TRUE(holds(v, said->bounds()));
     for (auto& f : dialogueLayoutFaults(s.engine, *said->parent()->parent())) ADD_FAILURE() << f;
+    for (auto& f : unreadableTexts(s.engine)) ADD_FAILURE() << f;
     s.tapAt(v.x + v.w / 2, v.y + 20);
     EXPECT_EQ(shownText(saveFailedText(2)), nullptr);
     EXPECT_EQ(s.scene(), "scripts.save_screen");
@@ -326,21 +424,32 @@ TEST_F(SaveFaults, TheUnsavedNoticesFitEveryDisplayShape) {
     const Group& notice = *quitSaid->parent()->parent();
     const Rect text = quitSaid->bounds();
     EXPECT_TRUE(holds(v, text));
-    std::vector<Rect> art;  // her figure, the panel and her portrait
+    std::vector<Rect> art;  // her figure and her portrait
+    std::optional<Rect> panel;
     walk(*quitSaid->parent(), [&](const DisplayObject& o) {
-      if (auto img = dynamic_cast<const Image*>(&o); img && img->path() != "images/office_1.jpg")
-        art.push_back(o.bounds());
+      auto img = dynamic_cast<const Image*>(&o);
+      if (!img || img->path() == "images/office_1.jpg") return;
+      if (img->path() == "images/dialogue_bkgnd.png") panel = o.bounds();
+      else art.push_back(o.bounds());
     });
-    EXPECT_EQ(art.size(), 3u);
+    EXPECT_EQ(art.size(), 2u);
+    ASSERT_TRUE(panel);
     const auto quitAnyway = shownButton(notice, "Quit\nAnyway"), back = shownButton(notice, "Back");
     ASSERT_TRUE(quitAnyway && back);
     EXPECT_FALSE(overlaps(*quitAnyway, *back));
+    EXPECT_LT(quitAnyway->y, back->y);
     for (const Rect& b : {*quitAnyway, *back}) {
       EXPECT_TRUE(holds(v, b));
+      EXPECT_TRUE(holds(*panel, b));
       EXPECT_FALSE(overlaps(b, text));
       for (const Rect& a : art) EXPECT_FALSE(overlaps(b, a));
     }
+    // Nothing of the office shows around or between them.
+    const auto around = artAroundButtons(s.engine, notice, {"Quit\nAnyway", "Back"}, 12);
+    ASSERT_TRUE(around);
+    EXPECT_LE(*around, kCalmLimit);
     for (auto& f : dialogueLayoutFaults(s.engine, notice)) ADD_FAILURE() << f;
+    for (auto& f : unreadableTexts(s.engine)) ADD_FAILURE() << f;
     ASSERT_TRUE(s.tap("Back"));
     EXPECT_EQ(s.scene(), "scripts.game_menu");
     EXPECT_EQ(shownText(quitUnsavedText), nullptr);

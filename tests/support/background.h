@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -35,6 +36,47 @@ inline double relativeLuminance(double r, double g, double b) {
 }
 inline double relativeLuminance(const Color& c) { return relativeLuminance(c.r * 255, c.g * 255, c.b * 255); }
 inline double contrastRatio(double l1, double l2) { return (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05); }
+
+// The pixels of the frame within this area, in whole pixels; empty when none.
+struct PixelBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+inline PixelBox pixelsOf(const Frame& art, const Rect& a, const Rect& visible) {
+  return {std::max(0, static_cast<int>(std::lround(std::max(a.x, visible.x)))),
+          std::max(0, static_cast<int>(std::lround(std::max(a.y, visible.y)))),
+          std::min(art.w, static_cast<int>(std::lround(std::min(a.right(), visible.right())))),
+          std::min(art.h, static_cast<int>(std::lround(std::min(a.bottom(), visible.bottom()))))};
+}
+
+// The detail the art holds over a box: the largest standard deviation of red,
+// green or blue once a plane is taken away (see kCalmLimit).
+inline double artSpread(const Frame& art, const PixelBox& b) {
+  if (b.empty()) return 0;
+  // Sums over the area, the coordinates taken from its centre so that the
+  // plane's slopes in x and y come out apart.
+  const double cx = (b.x0 + b.x1 - 1) / 2.0, cy = (b.y0 + b.y1 - 1) / 2.0;
+  double sum[3] = {0, 0, 0}, sq[3] = {0, 0, 0}, sx[3] = {0, 0, 0}, sy[3] = {0, 0, 0}, xx = 0, yy = 0;
+  for (int y = b.y0; y < b.y1; ++y) {
+    for (int x = b.x0; x < b.x1; ++x) {
+      const uint32_t p = art.at(x, y);
+      const double c[3] = {static_cast<double>((p >> 16) & 0xff), static_cast<double>((p >> 8) & 0xff),
+                           static_cast<double>(p & 0xff)};
+      const double u = x - cx, w = y - cy;
+      xx += u * u, yy += w * w;
+      for (int k = 0; k < 3; ++k) sum[k] += c[k], sq[k] += c[k] * c[k], sx[k] += u * c[k], sy[k] += w * c[k];
+    }
+  }
+  const double n = static_cast<double>(b.x1 - b.x0) * (b.y1 - b.y0);
+  double spread = 0;
+  for (int k = 0; k < 3; ++k) {
+    double rest = sq[k] - sum[k] * sum[k] / n;
+    if (xx > 0) rest -= sx[k] * sx[k] / xx;
+    if (yy > 0) rest -= sy[k] * sy[k] / yy;
+    spread = std::max(spread, std::sqrt(std::max(0.0, rest / n)));
+  }
+  return spread;
+}
 
 struct TextOnArt {
   std::string text;
@@ -78,44 +120,26 @@ inline std::vector<TextOnArt> artUnderTexts(Engine& engine, const Frame& art) {
     bool covered = false;
     for (size_t j = i + 1; j < order.size() && !covered; ++j) covered = !order[j].text && overlaps(a, order[j].area);
     if (covered) continue;
-    const int x0 = std::max(0, static_cast<int>(std::lround(std::max(a.x, v.x))));
-    const int y0 = std::max(0, static_cast<int>(std::lround(std::max(a.y, v.y))));
-    const int x1 = std::min(art.w, static_cast<int>(std::lround(std::min(a.right(), v.right()))));
-    const int y1 = std::min(art.h, static_cast<int>(std::lround(std::min(a.bottom(), v.bottom()))));
-    if (x1 <= x0 || y1 <= y0) continue;
-    // Sums over the area, the coordinates taken from its centre so that the
-    // plane's slopes in x and y come out apart.
-    const double cx = (x0 + x1 - 1) / 2.0, cy = (y0 + y1 - 1) / 2.0;
-    double sum[3] = {0, 0, 0}, sq[3] = {0, 0, 0}, sx[3] = {0, 0, 0}, sy[3] = {0, 0, 0}, xx = 0, yy = 0;
+    const PixelBox b = pixelsOf(art, a, v);
+    if (b.empty()) continue;
     const double ink = relativeLuminance(t->color);
     std::vector<double> contrasts;
-    contrasts.reserve(static_cast<size_t>(x1 - x0) * static_cast<size_t>(y1 - y0));
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) {
+    contrasts.reserve(static_cast<size_t>(b.x1 - b.x0) * static_cast<size_t>(b.y1 - b.y0));
+    for (int y = b.y0; y < b.y1; ++y) {
+      for (int x = b.x0; x < b.x1; ++x) {
         const uint32_t p = art.at(x, y);
-        const double c[3] = {static_cast<double>((p >> 16) & 0xff), static_cast<double>((p >> 8) & 0xff),
-                             static_cast<double>(p & 0xff)};
-        contrasts.push_back(contrastRatio(ink, relativeLuminance(c[0], c[1], c[2])));
-        const double u = x - cx, w = y - cy;
-        xx += u * u, yy += w * w;
-        for (int k = 0; k < 3; ++k) sum[k] += c[k], sq[k] += c[k] * c[k], sx[k] += u * c[k], sy[k] += w * c[k];
+        contrasts.push_back(contrastRatio(
+            ink, relativeLuminance((p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff)));
       }
     }
-    const double n = static_cast<double>(x1 - x0) * (y1 - y0);
-    double spread = 0;
-    for (int k = 0; k < 3; ++k) {
-      double rest = sq[k] - sum[k] * sum[k] / n;
-      if (xx > 0) rest -= sx[k] * sx[k] / xx;
-      if (yy > 0) rest -= sy[k] * sy[k] / yy;
-      spread = std::max(spread, std::sqrt(std::max(0.0, rest / n)));
-    }
+    const double spread = artSpread(art, b);
     // A twentieth of the pixels may fall short (a plate's rounded corner, the
     // soft edge of a glow); a text half off its plate may not.
     const auto worst = contrasts.begin() + static_cast<std::ptrdiff_t>(contrasts.size() / 20);
     std::nth_element(contrasts.begin(), worst, contrasts.end());
     out.push_back({t->text(), t->color,
-                   {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
-                    static_cast<float>(y1 - y0)},
+                   {static_cast<float>(b.x0), static_cast<float>(b.y0), static_cast<float>(b.x1 - b.x0),
+                    static_cast<float>(b.y1 - b.y0)},
                    spread, *worst});
   }
   return out;
@@ -163,6 +187,42 @@ inline std::optional<std::vector<TextOnArt>> shownTextsOnArt(Engine& engine) {
   const auto art = renderFrame(engine, false);
   if (!art) return std::nullopt;
   return artUnderTexts(engine, *art);
+}
+
+// The detail of the art that a group of buttons stands on: over the box that
+// holds them all, grown by `margin`, drawn with the buttons and every text
+// left out; nothing when no such button shows or the frame cannot be drawn.
+inline std::optional<double> artAroundButtons(Engine& engine, const Group& within,
+                                              const std::vector<std::string>& labels, float margin) {
+  std::vector<DisplayObject*> hidden;
+  std::optional<Rect> box;
+  std::function<void(const Group&)> look = [&](const Group& g) {
+    for (const auto& child : g.children()) {
+      DisplayObject* o = child.get();
+      if (auto inner = dynamic_cast<const Group*>(o)) look(*inner);
+      if (!o->label || !o->shownOnScreen() ||
+          std::find(labels.begin(), labels.end(), o->label->text()) == labels.end())
+        continue;
+      const Rect r = o->bounds();
+      if (box) {
+        const float x = std::min(box->x, r.x), y = std::min(box->y, r.y);
+        box = Rect{x, y, std::max(box->right(), r.right()) - x, std::max(box->bottom(), r.bottom()) - y};
+      } else {
+        box = r;
+      }
+      hidden.push_back(o);
+      for (const auto& sibling : g.children())
+        if (sibling.get() == o->label) hidden.push_back(sibling.get());
+    }
+  };
+  look(within);
+  if (!box) return std::nullopt;
+  for (DisplayObject* o : hidden) o->visible = false;
+  const auto art = renderFrame(engine, false);
+  for (DisplayObject* o : hidden) o->visible = true;
+  if (!art) return std::nullopt;
+  const Rect around{box->x - margin, box->y - margin, box->w + 2 * margin, box->h + 2 * margin};
+  return artSpread(*art, pixelsOf(*art, around, engine.visibleRect()));
 }
 
 // Empty when every text stands on calm art.

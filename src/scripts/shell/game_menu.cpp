@@ -25,15 +25,19 @@ void GameMenuScene::create() {
                                cx + step, rowY, 24, 210, 5));
   buttons_[4].setVisible(false);
 
-  // Over the whole menu, with the choice above the right end of the panel, "Back" lowest.
+  // Over the whole menu. The choice stands on the panel's own calm face at
+  // its right end, "Back" lowest, and her words wrap short of it: above the
+  // panel the office's shelves and plant would show between the buttons.
   const Rect v = engine().visibleRect();
   unsaved_ = addDialogueLayer(view(), Speaker::Assistant, v, unsavedLayer_);
   unsaved_.text->setText(quitUnsavedText);
   const float margin = 12, buttonW = 240, buttonH = 110;  // a command button's size
-  const float choiceX = v.right() - margin - buttonW / 2, choiceBackY = unsaved_.panel->bounds().y - margin - buttonH / 2;
+  const float choiceX = v.right() - margin - buttonW / 2, choiceBackY = v.bottom() - margin - buttonH / 2;
   unsavedChoices_.push_back(
       addCommandButton(*unsavedLayer_, "Quit\nAnyway", choiceX, choiceBackY - buttonH - margin, 1));
   unsavedChoices_.push_back(addCommandButton(*unsavedLayer_, "Back", choiceX, choiceBackY, 2));
+  const float textRight = choiceX - buttonW / 2 - 2 * margin;
+  unsaved_.text->setWrapWidth(static_cast<int>(textRight - unsaved_.text->x));
 }
 
 void GameMenuScene::willShow() {

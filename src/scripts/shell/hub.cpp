@@ -7,6 +7,9 @@
 
 namespace gm {
 
+const char* const autoSaveFailedText =
+    "I'm sorry, I couldn't save the game automatically. The automatic slot is just as it was before.";
+
 void HubScene::create() {
   auto& bg = view().addImage("images/ralo_bkgnd1_free.jpg");
   bg.setPosition(kCanvasWidth / 2, kCanvasHeight / 2);
@@ -21,6 +24,8 @@ void HubScene::create() {
     buttons_.push_back(addCommandButton(view(), upper[i], kCanvasWidth / 2 + (i - 1) * step, upperY, i + 1));
   for (int i = 0; i < 4; ++i)
     buttons_.push_back(addCommandButton(view(), lower[i], kCanvasWidth / 2 + (i - 1.5f) * step, lowerY, i + 4));
+  unsaved_ = addDialogueLayer(view(), Speaker::Assistant, v, unsavedLayer_);
+  unsaved_.text->setText(autoSaveFailedText);
 }
 
 void HubScene::willShow() {
@@ -35,6 +40,7 @@ void HubScene::willShow() {
       return true;
     });
   }
+  whenTapped(*unsaved_.background, [this] { openTheDay(); });
 }
 
 void HubScene::didShow() {
@@ -62,7 +68,19 @@ void HubScene::advanceGame() {
   World& w = game.world;
   // The automatic slot holds the world as it stood on the hub: before the
   // night or the cancellation on a Saturday, before the update on a Sunday.
-  if (w.dayText == "Saturday" || w.dayText == "Sunday") autoSaveGame(w, game.clock, game.store);
+  const bool weekend = w.dayText == "Saturday" || w.dayText == "Sunday";
+  if (weekend && !autoSaveGame(w, game.clock, game.store)) {
+    // The player must not believe his week is kept. The day waits for a
+    // tap on her, or moves on by itself as every automatic screen does.
+    unsavedLayer_->visible = true;
+    if (game.debugAutoPlay) after(1000, [this] { openTheDay(); });
+    return;
+  }
+  openTheDay();
+}
+
+void HubScene::openTheDay() {
+  World& w = game.world;
   switch (openDay(w)) {
     case DayOpening::FightNight:
       game.handover.eventCancelled = false;
