@@ -222,7 +222,7 @@ bool JsonStore::save(const nlohmann::json& table, const std::string& name, const
   }
   auto fails = [&](SaveStep step) { return failAt && failAt(step); };
   removeLeftovers(dir_, name);
-  fs::path temp = dir_ / (tempPrefix(name) + "XXXXXX");
+  fs::path temp;
   // Open, and so locked, until the rename is done: the lock tells every
   // other save that this file is being written and is no leftover.
   const bool refusedOpen = fails(SaveStep::open);
@@ -233,9 +233,14 @@ bool JsonStore::save(const nlohmann::json& table, const std::string& name, const
               << systemError(e) << "); " << name << " is unchanged\n";
     return false;
   }
-  bool ok = fails(SaveStep::write) ? (writeAll(d.fd, text.data(), text.size() / 2), false)
-                                   : writeAll(d.fd, text.data(), text.size());
-  ok = ok && !fails(SaveStep::sync) && ::fsync(d.fd) == 0;
+  bool ok = false;
+  if (fails(SaveStep::write)) {
+    // Half of it goes out, as on a disk that fills up midway.
+    writeAll(d.fd, text.data(), text.size() / 2);
+  } else {
+    ok = writeAll(d.fd, text.data(), text.size());
+  }
+  if (ok && (fails(SaveStep::sync) || ::fsync(d.fd) != 0)) ok = false;
   if (!ok) {
     std::cerr << "glovemont: writing " << printable(temp.string()) << " failed; " << name << " is unchanged\n";
     ::unlink(temp.c_str());
@@ -254,9 +259,11 @@ bool JsonStore::save(const nlohmann::json& table, const std::string& name, const
       std::cerr << "glovemont: " << name << " " << keep->why << "; it is kept as " << *kept
                 << " before the save replaces it\n";
   }
-  const int renamed = fails(SaveStep::rename) ? ENOSPC : ::rename(temp.c_str(), target.c_str()) == 0 ? 0 : errno;
-  if (renamed != 0) {
-    std::cerr << "glovemont: cannot replace " << printable(target.string()) << ": " << systemError(renamed) << "; "
+  int renameError = 0;
+  if (fails(SaveStep::rename)) renameError = ENOSPC;
+  else if (::rename(temp.c_str(), target.c_str()) != 0) renameError = errno;
+  if (renameError != 0) {
+    std::cerr << "glovemont: cannot replace " << printable(target.string()) << ": " << systemError(renameError) << "; "
               << name << " is unchanged\n";
     ::unlink(temp.c_str());
     return false;
@@ -265,12 +272,16 @@ bool JsonStore::save(const nlohmann::json& table, const std::string& name, const
   // too. The file is in place by now whatever happens here, so the save is
   // reported as made: false would tell the caller the old file is still
   // there, which it is not; the line says what is at risk.
-  const bool folderFails = fails(SaveStep::syncFolder);
-  Descriptor folder{folderFails ? -1 : ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-  if (folderFails || folder.fd < 0 || ::fsync(folder.fd) != 0) {
+  int folderError = 0;
+  if (fails(SaveStep::syncFolder)) {
+    folderError = EIO;
+  } else {
+    Descriptor folder{::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (folder.fd < 0 || ::fsync(folder.fd) != 0) folderError = errno;
+  }
+  if (folderError != 0) {
     std::cerr << "glovemont: " << name << " is saved, but the data folder " << printable(dir_.string())
-              << " cannot be synced (" << systemError(folderFails ? EIO : errno)
-              << "); the save may not survive a power cut\n";
+              << " cannot be synced (" << systemError(folderError) << "); the save may not survive a power cut\n";
   }
   return true;
 }
