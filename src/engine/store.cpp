@@ -94,14 +94,17 @@ int openOwnTemp(const fs::path& dir, const std::string& name, fs::path& temp) {
   return -1;
 }
 
-bool writeAll(int fd, const char* data, std::size_t size) {
+// 0 once all of it is written, else the system's reason. A write that takes
+// nothing and gives no reason would only do so again: EIO.
+int writeAll(int fd, const char* data, std::size_t size) {
   for (std::size_t done = 0; done < size;) {
     const ssize_t n = ::write(fd, data + done, size - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n < 0) return errno;
+    if (n == 0) return EIO;
     done += static_cast<std::size_t>(n);
   }
-  return true;
+  return 0;
 }
 
 // The temporary files that saves of this name left behind when their game
@@ -233,18 +236,22 @@ bool JsonStore::save(const nlohmann::json& table, const std::string& name, const
               << systemError(e) << "); " << name << " is unchanged\n";
     return false;
   }
-  bool ok = false;
+  auto giveUp = [&](const char* step, int e) {
+    std::cerr << "glovemont: " << step << " " << printable(temp.string()) << " failed (" << systemError(e) << "); "
+              << name << " is unchanged\n";
+    ::unlink(temp.c_str());
+    return false;
+  };
   if (fails(SaveStep::write)) {
     // Half of it goes out, as on a disk that fills up midway.
     writeAll(d.fd, text.data(), text.size() / 2);
-  } else {
-    ok = writeAll(d.fd, text.data(), text.size());
+    return giveUp("writing", ENOSPC);
   }
-  if (ok && (fails(SaveStep::sync) || ::fsync(d.fd) != 0)) ok = false;
-  if (!ok) {
-    std::cerr << "glovemont: writing " << printable(temp.string()) << " failed; " << name << " is unchanged\n";
-    ::unlink(temp.c_str());
-    return false;
+  if (const int e = writeAll(d.fd, text.data(), text.size()); e != 0) return giveUp("writing", e);
+  if (fails(SaveStep::sync)) return giveUp("syncing", EIO);
+  if (::fsync(d.fd) != 0) {
+    const int e = errno;
+    return giveUp("syncing", e);
   }
   // As a crash would, this leaves the file behind, unlocked once d is
   // closed, for a later save to clear.
@@ -263,8 +270,8 @@ bool JsonStore::save(const nlohmann::json& table, const std::string& name, const
   if (fails(SaveStep::rename)) renameError = ENOSPC;
   else if (::rename(temp.c_str(), target.c_str()) != 0) renameError = errno;
   if (renameError != 0) {
-    std::cerr << "glovemont: cannot replace " << printable(target.string()) << ": " << systemError(renameError) << "; "
-              << name << " is unchanged\n";
+    std::cerr << "glovemont: cannot replace " << printable(target.string()) << " (" << systemError(renameError)
+              << "); " << name << " is unchanged\n";
     ::unlink(temp.c_str());
     return false;
   }
