@@ -17,10 +17,11 @@ namespace gm {
 namespace fs = std::filesystem;
 
 void FileAnalytics::log(const std::string& event) {
-  // Appended to a regular file right in the data folder only:
+  // Appended to a regular file of one name right in the data folder only:
   // opening a FIFO there would wait for a reader for ever, a device would
-  // take the lines to nowhere, and a link would have the game write to a
-  // file elsewhere. O_NOFOLLOW refuses a link put there after the look.
+  // take the lines to nowhere, and a link, symbolic or hard, would have the
+  // game write to a file elsewhere. O_NOFOLLOW refuses a symbolic link put
+  // there after the look.
   const fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
   const std::string leaf = file_.filename().string();
   const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -31,12 +32,21 @@ void FileAnalytics::log(const std::string& event) {
                : ::openat(dfd, leaf.c_str(),
                           O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
   if (dfd >= 0) ::close(dfd);
-  if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-    ::close(fd);
-    fd = -1;
+  // A hard link is no link to refuse by its name: only the file's count of
+  // names tells that it stands elsewhere too, and the lines would go there.
+  bool otherName = false;
+  if (fd >= 0) {
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    otherName = regular && st.st_nlink > 1;
+    if (!regular || st.st_nlink != 1) {
+      ::close(fd);
+      fd = -1;
+    }
   }
   if (fd < 0) {
-    if (!reported_) std::cerr << "glovemont: cannot write analytics to " << printable(file_.string()) << "\n";
+    if (!reported_)
+      std::cerr << "glovemont: cannot write analytics to " << printable(file_.string())
+                << (otherName ? " (the file has another name too, a hard link)" : "") << "\n";
     reported_ = true;
     return;
   }

@@ -94,14 +94,17 @@ int openOwnTemp(const fs::path& dir, const std::string& name, fs::path& temp) {
   return -1;
 }
 
-bool writeAll(int fd, const char* data, std::size_t size) {
+// 0 once all of it is written, else the system's reason. A write that takes
+// nothing and gives no reason would only do so again: EIO.
+int writeAll(int fd, const char* data, std::size_t size) {
   for (std::size_t done = 0; done < size;) {
     const ssize_t n = ::write(fd, data + done, size - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n < 0) return errno;
+    if (n == 0) return EIO;
     done += static_cast<std::size_t>(n);
   }
-  return true;
+  return 0;
 }
 
 // The temporary files that saves of this name left behind when their game
@@ -222,7 +225,7 @@ bool JsonStore::save(const nlohmann::json& table, const std::string& name, const
   }
   auto fails = [&](SaveStep step) { return failAt && failAt(step); };
   removeLeftovers(dir_, name);
-  fs::path temp = dir_ / (tempPrefix(name) + "XXXXXX");
+  fs::path temp;
   // Open, and so locked, until the rename is done: the lock tells every
   // other save that this file is being written and is no leftover.
   const bool refusedOpen = fails(SaveStep::open);
@@ -233,13 +236,22 @@ bool JsonStore::save(const nlohmann::json& table, const std::string& name, const
               << systemError(e) << "); " << name << " is unchanged\n";
     return false;
   }
-  bool ok = fails(SaveStep::write) ? (writeAll(d.fd, text.data(), text.size() / 2), false)
-                                   : writeAll(d.fd, text.data(), text.size());
-  ok = ok && !fails(SaveStep::sync) && ::fsync(d.fd) == 0;
-  if (!ok) {
-    std::cerr << "glovemont: writing " << printable(temp.string()) << " failed; " << name << " is unchanged\n";
+  auto giveUp = [&](const char* step, int e) {
+    std::cerr << "glovemont: " << step << " " << printable(temp.string()) << " failed (" << systemError(e) << "); "
+              << name << " is unchanged\n";
     ::unlink(temp.c_str());
     return false;
+  };
+  if (fails(SaveStep::write)) {
+    // Half of it goes out, as on a disk that fills up midway.
+    writeAll(d.fd, text.data(), text.size() / 2);
+    return giveUp("writing", ENOSPC);
+  }
+  if (const int e = writeAll(d.fd, text.data(), text.size()); e != 0) return giveUp("writing", e);
+  if (fails(SaveStep::sync)) return giveUp("syncing", EIO);
+  if (::fsync(d.fd) != 0) {
+    const int e = errno;
+    return giveUp("syncing", e);
   }
   // As a crash would, this leaves the file behind, unlocked once d is
   // closed, for a later save to clear.
@@ -254,10 +266,12 @@ bool JsonStore::save(const nlohmann::json& table, const std::string& name, const
       std::cerr << "glovemont: " << name << " " << keep->why << "; it is kept as " << *kept
                 << " before the save replaces it\n";
   }
-  const int renamed = fails(SaveStep::rename) ? ENOSPC : ::rename(temp.c_str(), target.c_str()) == 0 ? 0 : errno;
-  if (renamed != 0) {
-    std::cerr << "glovemont: cannot replace " << printable(target.string()) << ": " << systemError(renamed) << "; "
-              << name << " is unchanged\n";
+  int renameError = 0;
+  if (fails(SaveStep::rename)) renameError = ENOSPC;
+  else if (::rename(temp.c_str(), target.c_str()) != 0) renameError = errno;
+  if (renameError != 0) {
+    std::cerr << "glovemont: cannot replace " << printable(target.string()) << " (" << systemError(renameError)
+              << "); " << name << " is unchanged\n";
     ::unlink(temp.c_str());
     return false;
   }
@@ -265,12 +279,16 @@ bool JsonStore::save(const nlohmann::json& table, const std::string& name, const
   // too. The file is in place by now whatever happens here, so the save is
   // reported as made: false would tell the caller the old file is still
   // there, which it is not; the line says what is at risk.
-  const bool folderFails = fails(SaveStep::syncFolder);
-  Descriptor folder{folderFails ? -1 : ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-  if (folderFails || folder.fd < 0 || ::fsync(folder.fd) != 0) {
+  int folderError = 0;
+  if (fails(SaveStep::syncFolder)) {
+    folderError = EIO;
+  } else {
+    Descriptor folder{::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (folder.fd < 0 || ::fsync(folder.fd) != 0) folderError = errno;
+  }
+  if (folderError != 0) {
     std::cerr << "glovemont: " << name << " is saved, but the data folder " << printable(dir_.string())
-              << " cannot be synced (" << systemError(folderFails ? EIO : errno)
-              << "); the save may not survive a power cut\n";
+              << " cannot be synced (" << systemError(folderError) << "); the save may not survive a power cut\n";
   }
   return true;
 }

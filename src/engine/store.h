@@ -40,11 +40,12 @@ class JsonStore {
  public:
   explicit JsonStore(std::filesystem::path dir);
 
-  // Returns false (and says why on stderr) when the file could not be written;
-  // the previous file is then untouched. With `keep`, the file the save
-  // replaces is first kept aside; when it cannot be, nothing is saved. A
-  // folder that cannot be synced after the rename gives one line on stderr,
-  // and true: the file is in place, though it may not survive a power cut.
+  // Returns false when the file could not be written, with one line on stderr
+  // naming the step and the system's reason; the previous file is then
+  // untouched. With `keep`, the file the save replaces is first kept aside;
+  // when it cannot be, nothing is saved. A folder that cannot be synced after
+  // the rename gives one line on stderr, and true: the file is in place,
+  // though it may not survive a power cut.
   bool save(const nlohmann::json& table, const std::string& name, const KeepOld* keep = nullptr);
 
   // Nothing for a missing file; nothing, with one line on stderr, for a file
@@ -62,8 +63,10 @@ class JsonStore {
 
   // Test hook: the steps of a save, each of which the system may refuse (a
   // full disk, a read-only folder, a file where the folder should be). A step
-  // for which failAt returns true fails as the system call would. syncFolder
-  // comes after the rename.
+  // for which failAt returns true fails as the system call would, with the
+  // reason it would likely give: EACCES for the open, a full disk (ENOSPC) for
+  // the write and the rename, EIO for either sync. syncFolder comes after the
+  // rename.
   enum class SaveStep { open, write, sync, rename, syncFolder };
   std::function<bool(SaveStep)> failAt;
 

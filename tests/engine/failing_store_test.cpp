@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,6 +12,7 @@
 
 #include "../support/closed_folder.h"
 #include "../support/file_text.h"
+#include "../support/full_folder.h"
 #include "engine/store.h"
 
 namespace gm {
@@ -40,25 +43,40 @@ class FailingStore : public ::testing::Test {
   const nlohmann::json before{{"game", "before"}}, after{{"game", "after"}};
 };
 
-// Every step of a save may fail: the save says so, the previous file stays
-// whole, no temporary file is left behind, and the next save works again.
+// Every step of a save may fail: the save says so on one line, naming the
+// step and the system's reason, the previous file stays whole, no temporary
+// file is left behind, and the next save works again.
 TEST_F(FailingStore, EachFailedStepKeepsThePreviousFileAndReportsTheFailure) {
-  for (Step step : {Step::open, Step::write, Step::sync, Step::rename}) {
-    SCOPED_TRACE(static_cast<int>(step));
+  struct Case {
+    Step step;
+    std::string said;  // what the line says of the step
+    int reason;        // what the system would have said
+  };
+  const std::string temp = (dir_ / "slot.json.tmp-").string();
+  const Case cases[] = {
+      {Step::open, "glovemont: cannot create a file for slot.json in " + dir_.string(), EACCES},
+      {Step::write, "glovemont: writing " + temp, ENOSPC},
+      {Step::sync, "glovemont: syncing " + temp, EIO},
+      {Step::rename, "glovemont: cannot replace " + (dir_ / "slot.json").string(), ENOSPC},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.step));
     JsonStore store(dir_);
     ASSERT_TRUE(store.save(before, "slot.json"));
     const std::string old = fileText(store.pathOf("slot.json"));
     std::vector<Step> asked;
     store.failAt = [&](Step s) {
       asked.push_back(s);
-      return s == step;
+      return s == c.step;
     };
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(store.save(after, "slot.json"));
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("slot.json is unchanged"), std::string::npos) << err;
+    EXPECT_NE(err.find(c.said), std::string::npos) << err;
+    EXPECT_NE(err.find("(" + std::string(std::strerror(c.reason)) + "); slot.json is unchanged\n"), std::string::npos)
+        << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_EQ(asked.back(), step) << "the save stops at the failed step";
+    EXPECT_EQ(asked.back(), c.step) << "the save stops at the failed step";
     EXPECT_EQ(fileText(store.pathOf("slot.json")), old);
     EXPECT_EQ(store.load("slot.json"), before);
     expectOnlyTheSlotFile();
@@ -68,6 +86,35 @@ TEST_F(FailingStore, EachFailedStepKeepsThePreviousFileAndReportsTheFailure) {
     EXPECT_EQ(store.load("slot.json"), after);
     fs::remove_all(dir_);
   }
+}
+
+// A folder on a disk that is really full: the write's line names the
+// system's own reason, the previous file stays whole, the half-written
+// temporary file is gone, and once there is room again the same save works.
+TEST_F(FailingStore, ASaveIntoAFullFolderNamesTheReason) {
+  fs::create_directories(dir_);
+  testing::FullFolder full(dir_);
+  ASSERT_TRUE(full.full) << full.fallback;
+  if (!full.fallback.empty()) std::cerr << "the disk cannot be filled: " << full.fallback << "\n";
+  JsonStore store(dir_);
+  ASSERT_TRUE(store.save(before, "slot.json"));
+  const std::string old = fileText(store.pathOf("slot.json"));
+  const nlohmann::json large{{"game", std::string(200 << 10, 'x')}};  // about a real save's size
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(store.save(large, "slot.json"));
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("glovemont: writing " + (dir_ / "slot.json.tmp-").string()), std::string::npos) << err;
+  EXPECT_NE(err.find("(" + std::string(std::strerror(full.reason)) + "); slot.json is unchanged\n"), std::string::npos)
+      << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_EQ(fileText(store.pathOf("slot.json")), old);
+  EXPECT_EQ(store.load("slot.json"), before);
+  expectOnlyTheSlotFile();
+
+  ASSERT_TRUE(full.makeRoom());
+  EXPECT_TRUE(store.save(large, "slot.json"));
+  EXPECT_EQ(store.load("slot.json"), large);
+  expectOnlyTheSlotFile();
 }
 
 TEST_F(FailingStore, AFileWhereTheFolderShouldBe) {

@@ -207,9 +207,9 @@ TEST_F(RegularFiles, AnalyticsAppendOnlyToARegularFile) {
 
 
 // The log is written only as a regular file right in the data folder, never
-// through a link: what a link leads to stays as it was (or missing), the
-// events are dropped with one line, and the game goes on. A data folder
-// reached through a link is the data folder all the same.
+// through a link, symbolic or hard: what a link leads to stays as it was (or
+// missing), the events are dropped with one line, and the game goes on. A
+// data folder reached through a link is the data folder all the same.
 TEST_F(RegularFiles, AnalyticsNeverWriteThroughALink) {
   ManualClock clock(1700000000);
   const fs::path outside = dir_.string() + "_outside", log = dir_ / "analytics.log";
@@ -218,11 +218,16 @@ TEST_F(RegularFiles, AnalyticsNeverWriteThroughALink) {
     std::function<void()> make;
     fs::path given;  // the log's name as the game has it
     bool written;
+    const char* why = "";  // the reason the line gives, if any
   };
   const Case cases[] = {
       {"a link to a file elsewhere", [&] { fs::create_symlink(outside / "elsewhere.log", log); }, log, false},
       {"a link to no file yet elsewhere", [&] { fs::create_symlink(outside / "missing.log", log); }, log, false},
       {"a link to a file in the data folder", [&] { fs::create_symlink(dir_ / "other.log", log); }, log, false},
+      {"a hard link to a file elsewhere", [&] { fs::create_hard_link(outside / "elsewhere.log", log); }, log, false,
+       "has another name"},
+      {"a hard link to a file in the data folder", [&] { fs::create_hard_link(dir_ / "other.log", log); }, log, false,
+       "has another name"},
       {"a regular file", [&] { std::ofstream(log) << "earlier\n"; }, log, true},
       {"no file yet", [] {}, log, true},
       {"a data folder reached through a link", [&] { fs::create_symlink(dir_, outside / "data"); },
@@ -254,6 +259,7 @@ TEST_F(RegularFiles, AnalyticsNeverWriteThroughALink) {
     } else {
       EXPECT_EQ(lines(err), 1) << err;
       EXPECT_NE(err.find("cannot write analytics to"), std::string::npos) << err;
+      EXPECT_NE(err.find(c.why), std::string::npos) << err;
       EXPECT_EQ(snapshot(log), logBefore);
     }
   }
