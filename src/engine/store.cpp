@@ -249,10 +249,7 @@ bool JsonStore::save(const nlohmann::json& table, const std::string& name, const
   }
   if (const int e = writeAll(d.fd, text.data(), text.size()); e != 0) return giveUp("writing", e);
   if (fails(SaveStep::sync)) return giveUp("syncing", EIO);
-  if (::fsync(d.fd) != 0) {
-    const int e = errno;
-    return giveUp("syncing", e);
-  }
+  if (::fsync(d.fd) != 0) return giveUp("syncing", errno);
   // As a crash would, this leaves the file behind, unlocked once d is
   // closed, for a later save to clear.
   if (beforeRename && !beforeRename()) return false;

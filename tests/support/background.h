@@ -1,7 +1,6 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -194,32 +193,20 @@ inline std::optional<std::vector<TextOnArt>> shownTextsOnArt(Engine& engine) {
 // left out; nothing when no such button shows or the frame cannot be drawn.
 inline std::optional<double> artAroundButtons(Engine& engine, const Group& within,
                                               const std::vector<std::string>& labels, float margin) {
-  std::vector<DisplayObject*> hidden;
+  std::vector<DisplayObject*> buttons;
   std::optional<Rect> box;
-  std::function<void(const Group&)> look = [&](const Group& g) {
-    for (const auto& child : g.children()) {
-      DisplayObject* o = child.get();
-      if (auto inner = dynamic_cast<const Group*>(o)) look(*inner);
-      if (!o->label || !o->shownOnScreen() ||
-          std::find(labels.begin(), labels.end(), o->label->text()) == labels.end())
-        continue;
-      const Rect r = o->bounds();
-      if (box) {
-        const float x = std::min(box->x, r.x), y = std::min(box->y, r.y);
-        box = Rect{x, y, std::max(box->right(), r.right()) - x, std::max(box->bottom(), r.bottom()) - y};
-      } else {
-        box = r;
-      }
-      hidden.push_back(o);
-      for (const auto& sibling : g.children())
-        if (sibling.get() == o->label) hidden.push_back(sibling.get());
-    }
-  };
-  look(within);
+  walk(within, [&](const DisplayObject& o) {
+    if (!o.label || !o.shownOnScreen() || std::find(labels.begin(), labels.end(), o.label->text()) == labels.end())
+      return;
+    const Rect r = o.bounds();
+    const float x = box ? std::min(box->x, r.x) : r.x, y = box ? std::min(box->y, r.y) : r.y;
+    box = box ? Rect{x, y, std::max(box->right(), r.right()) - x, std::max(box->bottom(), r.bottom()) - y} : r;
+    buttons.push_back(const_cast<DisplayObject*>(&o));  // hidden for this one drawing only
+  });
   if (!box) return std::nullopt;
-  for (DisplayObject* o : hidden) o->visible = false;
+  for (DisplayObject* o : buttons) o->visible = false;
   const auto art = renderFrame(engine, false);
-  for (DisplayObject* o : hidden) o->visible = true;
+  for (DisplayObject* o : buttons) o->visible = true;
   if (!art) return std::nullopt;
   const Rect around{box->x - margin, box->y - margin, box->w + 2 * margin, box->h + 2 * margin};
   return artSpread(*art, pixelsOf(*art, around, engine.visibleRect()));
