@@ -26,6 +26,14 @@ std::size_t characterAt(std::string_view text, std::size_t i, char32_t& code) {
   return n;
 }
 
+// The characters that make a line read otherwise than it is: the
+// bidirectional controls, which reorder what follows them, and the line and
+// paragraph separators, which break it where no line ends.
+bool reorders(char32_t c) {
+  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) ||
+         c == 0x2028 || c == 0x2029;
+}
+
 }  // namespace
 
 std::string printable(std::string_view text, std::size_t most) {
@@ -34,8 +42,9 @@ std::string printable(std::string_view text, std::size_t most) {
   for (std::size_t i = 0; i < text.size();) {
     char32_t code = 0;
     const std::size_t at = characterAt(text, i, code);
-    const bool shown = at != 0 && code >= 0x20 && !(code >= 0x7F && code <= 0x9F);
-    // A control character becomes one '?', a byte of no character one each.
+    const bool shown = at != 0 && code >= 0x20 && !(code >= 0x7F && code <= 0x9F) && !reorders(code);
+    // A control character (or one that reorders the line) becomes one '?', a
+    // byte of no character one each.
     const std::size_t n = at == 0 ? 1 : at;
     // Never a character cut in half.
     if (out.size() + (shown ? n : 1) > most) return out + "...";

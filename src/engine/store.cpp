@@ -192,19 +192,22 @@ bool JsonStore::exists(const std::string& name) const {
   return fs::is_regular_file(pathOf(name), ec);
 }
 
-std::optional<std::string> JsonStore::keepAside(const std::string& name, const KeepOld& keep) const {
+std::optional<JsonStore::Kept> JsonStore::keepAside(const std::string& name, const KeepOld& keep) const {
   const fs::path target = pathOf(name);
   for (int n = 1; n <= 1000; ++n) {
     const std::string as = n == 1 ? keep.as : keep.as + "-" + std::to_string(n);
     const fs::path kept = dir_ / as;
     // A second name for the same file, so the old name goes only when the
     // new save is renamed over it; the link itself is not followed.
-    if (::linkat(AT_FDCWD, target.c_str(), AT_FDCWD, kept.c_str(), 0) == 0) return as;
+    int linked = -1;
+    if (failAt && failAt(SaveStep::link)) errno = EPERM;
+    else linked = ::linkat(AT_FDCWD, target.c_str(), AT_FDCWD, kept.c_str(), 0);
+    if (linked == 0) return Kept{as, false};
     if (errno == EEXIST) continue;
-    if (errno == ENOENT) return std::string();  // gone meanwhile: nothing to keep
+    if (errno == ENOENT) return Kept{};  // gone meanwhile: nothing to keep
     // A folder, or a file system without hard links: moved instead, and
     // never over an earlier kept file either.
-    if (::renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) return as;
+    if (::renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) return Kept{as, true};
     if (errno == EEXIST) continue;
     std::cerr << "glovemont: cannot keep " << name << " aside as " << as << " (" << systemError(errno) << "); " << name
               << " is unchanged\n";
@@ -253,22 +256,28 @@ bool JsonStore::save(const nlohmann::json& table, const std::string& name, const
   // As a crash would, this leaves the file behind, unlocked once d is
   // closed, for a later save to clear.
   if (beforeRename && !beforeRename()) return false;
+  Kept kept;
   if (keep) {
-    const std::optional<std::string> kept = keepAside(name, *keep);
-    if (!kept) {
+    const std::optional<Kept> k = keepAside(name, *keep);
+    if (!k) {
       ::unlink(temp.c_str());
       return false;
     }
-    if (!kept->empty())
-      std::cerr << "glovemont: " << name << " " << keep->why << "; it is kept as " << *kept
+    kept = *k;
+    if (!kept.as.empty())
+      std::cerr << "glovemont: " << name << " " << keep->why << "; it is kept as " << kept.as
                 << " before the save replaces it\n";
   }
   int renameError = 0;
   if (fails(SaveStep::rename)) renameError = ENOSPC;
   else if (::rename(temp.c_str(), target.c_str()) != 0) renameError = errno;
   if (renameError != 0) {
+    // A file moved aside is no longer under its name: the line says where it is.
     std::cerr << "glovemont: cannot replace " << printable(target.string()) << " (" << systemError(renameError)
-              << "); " << name << " is unchanged\n";
+              << "); "
+              << (kept.moved ? "the old " + name + " was moved aside and now stands as " + kept.as
+                             : name + " is unchanged")
+              << "\n";
     ::unlink(temp.c_str());
     return false;
   }

@@ -65,13 +65,21 @@ class JsonStore {
   // full disk, a read-only folder, a file where the folder should be). A step
   // for which failAt returns true fails as the system call would, with the
   // reason it would likely give: EACCES for the open, a full disk (ENOSPC) for
-  // the write and the rename, EIO for either sync. syncFolder comes after the
-  // rename.
-  enum class SaveStep { open, write, sync, rename, syncFolder };
+  // the write and the rename, EIO for either sync. link, asked only when a
+  // replaced file is kept aside, fails with EPERM as on a file system without
+  // hard links, where the file is moved aside instead. syncFolder comes after
+  // the rename.
+  enum class SaveStep { open, write, sync, link, rename, syncFolder };
   std::function<bool(SaveStep)> failAt;
 
  private:
-  std::optional<std::string> keepAside(const std::string& name, const KeepOld& keep) const;
+  // Where a replaced file was kept: `as` empty when there was none to keep;
+  // `moved` when it no longer stands under its own name.
+  struct Kept {
+    std::string as;
+    bool moved = false;
+  };
+  std::optional<Kept> keepAside(const std::string& name, const KeepOld& keep) const;
 
   std::filesystem::path dir_;
 };

@@ -1,10 +1,12 @@
 #include "rules/manager_totals.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/numbers.h"
 #include "model/save_table.h"
 #include "rules/bout_history.h"
+#include "rules/counts.h"
 
 namespace gm {
 
@@ -34,15 +36,15 @@ void updateManagerTotals(World& w, int slot, const BoutResult& result, const Bou
   const BoutOutcome outcome = redHis && blueHis ? BoutOutcome::Draw : outcomeFor(redHis ? 1 : 2, result);
   Player& p = w.player;
   // With his fights at their bound no bout is counted any more, so his wins,
-  // losses and draws still add up to them, and none of them, each at most
-  // his fights, can pass the bound.
+  // losses and draws still add up to them. Each count stops at its bound on
+  // its own too: a loaded world may hold his KOs there with his wins lower.
   const bool counted = p.TotalFights < countBound;
   if (counted) {
-    ++p.TotalFights;
+    countUp(p.TotalFights);
     switch (outcome) {
-      case BoutOutcome::Win: ++p.TotalWins; break;
-      case BoutOutcome::Loss: ++p.TotalLosses; break;
-      case BoutOutcome::Draw: ++p.TotalDraws; break;
+      case BoutOutcome::Win: countUp(p.TotalWins); break;
+      case BoutOutcome::Loss: countUp(p.TotalLosses); break;
+      case BoutOutcome::Draw: countUp(p.TotalDraws); break;
     }
   }
   p.TotalWinPercent = percentOf(p.TotalWins, p.TotalFights);
@@ -54,9 +56,10 @@ void updateManagerTotals(World& w, int slot, const BoutResult& result, const Bou
   if (redHis) takeBestRanking(w, red, redName);
 
   if (counted && outcome == BoutOutcome::Win) {
-    if (result.winType == "KO") ++p.TotalKOs;
-    // Unrounded, as the manager's statistics keep it.
-    p.TotalKOPercent = p.TotalKOs / (p.TotalWins / 100.0);
+    if (result.winType == "KO") countUp(p.TotalKOs);
+    // Unrounded, as the manager's statistics keep it; KOs that a loaded world
+    // holds above his wins count as all of them, so it never passes 100.
+    p.TotalKOPercent = std::min(p.TotalKOs, p.TotalWins) / (p.TotalWins / 100.0);
   }
 }
 

@@ -1,17 +1,23 @@
 #include "rules/world_title.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/numbers.h"
 #include "model/save_table.h"
 #include "rules/bout_history.h"
 #include "rules/boxer_text.h"
+#include "rules/counts.h"
 
 namespace gm {
 
 namespace {
 
 bool isPlayers(const Boxer& b) { return b.PlayerStable == 1; }
+
+// Successes that a loaded world holds above their title fights count as all
+// of them, so the share never passes 100.
+int successPercent(int successes, int fights) { return percentOf(std::min(successes, fights), fights); }
 
 }  // namespace
 
@@ -29,23 +35,24 @@ void updateWorldTitle(World& w, int slot, const BoutResult& result, News& news) 
 
   Player& p = w.player;
   // With his title fights at their bound none is counted any more, so his
-  // defences and challenges still add up to them, and none can pass the bound.
+  // defences and challenges still add up to them. Each count stops at its
+  // bound on its own too: a loaded world may hold one there, its fights lower.
   const bool counted = p.WorldTitleFights < countBound;
   if (isPlayers(champion) && !isPlayers(challenger)) {
     if (counted) {
-      ++p.WorldTitleFights;
-      ++p.WorldTitleDefences;
-      if (championKept) ++p.WorldDefencesSuccess;
+      countUp(p.WorldTitleFights);
+      countUp(p.WorldTitleDefences);
+      if (championKept) countUp(p.WorldDefencesSuccess);
     }
-    p.WorldDefencesSuccessPercent = percentOf(p.WorldDefencesSuccess, p.WorldTitleDefences);
+    p.WorldDefencesSuccessPercent = successPercent(p.WorldDefencesSuccess, p.WorldTitleDefences);
   }
   if (isPlayers(challenger) && !isPlayers(champion)) {
     if (counted) {
-      ++p.WorldTitleFights;
-      ++p.WorldTitleChallenges;
-      if (outcome == BoutOutcome::Loss) ++p.WorldChallengeSuccess;
+      countUp(p.WorldTitleFights);
+      countUp(p.WorldTitleChallenges);
+      if (outcome == BoutOutcome::Loss) countUp(p.WorldChallengeSuccess);
     }
-    p.WorldChallengeSuccessPercent = percentOf(p.WorldChallengeSuccess, p.WorldTitleChallenges);
+    p.WorldChallengeSuccessPercent = successPercent(p.WorldChallengeSuccess, p.WorldTitleChallenges);
   }
 
   const std::string champ = boxerFullName(champion), chall = boxerFullName(challenger);

@@ -117,6 +117,50 @@ TEST_F(FailingStore, ASaveIntoAFullFolderNamesTheReason) {
   expectOnlyTheSlotFile();
 }
 
+// A refused file that a save keeps aside is linked under its kept name, or
+// moved there on a file system without hard links. When the save then fails,
+// its line says where the old file is: under its own name still, or only
+// under the kept one. Nothing else is left in the folder.
+TEST_F(FailingStore, AFailedSaveSaysWhereAFileKeptAsideNowIs) {
+  const std::string damaged = "{\"player\": ";
+  const KeepOld keep{"slot.json.damaged-20270105-041500", "is not a readable save"};
+  for (bool hardLinks : {true, false}) {
+    SCOPED_TRACE(hardLinks ? "with hard links" : "without hard links");
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / "slot.json", std::ios::binary) << damaged;
+    JsonStore store(dir_);
+    store.failAt = [hardLinks](Step s) { return s == Step::rename || (!hardLinks && s == Step::link); };
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.save(after, "slot.json", &keep));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("glovemont: slot.json is not a readable save; it is kept as " + keep.as), std::string::npos)
+        << err;
+    const std::string reason = "(" + std::string(std::strerror(ENOSPC)) + "); ";
+    if (hardLinks) {
+      EXPECT_NE(err.find(reason + "slot.json is unchanged\n"), std::string::npos) << err;
+      EXPECT_EQ(fileText(dir_ / "slot.json"), damaged);
+    } else {
+      EXPECT_NE(err.find(reason + "the old slot.json was moved aside and now stands as " + keep.as + "\n"),
+                std::string::npos)
+          << err;
+      EXPECT_EQ(err.find("is unchanged"), std::string::npos) << err;
+      EXPECT_FALSE(fs::exists(dir_ / "slot.json"));
+    }
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+    EXPECT_EQ(fileText(dir_ / keep.as), damaged);
+    for (auto& e : fs::directory_iterator(dir_)) {
+      const std::string n = e.path().filename().string();
+      EXPECT_TRUE(n == keep.as || (hardLinks && n == "slot.json")) << n;
+    }
+
+    store.failAt = nullptr;
+    EXPECT_TRUE(store.save(after, "slot.json"));
+    EXPECT_EQ(store.load("slot.json"), after);
+    EXPECT_EQ(fileText(dir_ / keep.as), damaged);
+    fs::remove_all(dir_);
+  }
+}
+
 TEST_F(FailingStore, AFileWhereTheFolderShouldBe) {
   std::ofstream(dir_) << "not a folder";
   ::testing::internal::CaptureStderr();

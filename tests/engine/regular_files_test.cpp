@@ -143,6 +143,16 @@ TEST_F(RegularFiles, ABadSettingIsQuotedByAShortPrefix) {
       {"C1 controls", "x\xC2\x9B" "31mred\xC2\x85", "\"x?31mred?\""},
       {"a lone C1 byte", "x\x9B" "31mred", "\"x?31mred\"", false},
       {"DEL and escape", "a\x7F\x1B[2Jb", "\"a??[2Jb\""},
+      // Characters that reorder the line or break it, each one '?'; their
+      // neighbours (the joiners, an unassigned point, a narrow space) stand.
+      {"the Arabic letter mark", "a\xD8\x9C" "b", "\"a?b\""},
+      {"the marks left-to-right and right-to-left", "a\xE2\x80\x8E" "b\xE2\x80\x8F" "c", "\"a?b?c\""},
+      {"the embeddings and overrides", "a\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD\xE2\x80\xAE" "b",
+       "\"a?????b\""},
+      {"the isolates", "a\xE2\x81\xA6\xE2\x81\xA7\xE2\x81\xA8\xE2\x81\xA9" "b", "\"a????b\""},
+      {"the line and paragraph separators", "a\xE2\x80\xA8" "b\xE2\x80\xA9" "c", "\"a?b?c\""},
+      {"their neighbours", "a\xE2\x80\x8D" "b\xE2\x81\xA5" "c\xE2\x80\xAF" "d\xE2\x80\x8C" "e",
+       "\"a\xE2\x80\x8D" "b\xE2\x81\xA5" "c\xE2\x80\xAF" "d\xE2\x80\x8C" "e\""},
       {"invalid UTF-8", "a\xFF\xC3(\xE2\x82\xC0\x80\xED\xA0\x80\xF4\x90\x80\x80z",
        "\"a?" "?(" "???????????z\"", false},
       {"an invalid byte at the cut", std::string(39, 'x') + "\xFF\xFFyy", std::string("\"").append(39, 'x').append("?...\""),
@@ -271,7 +281,7 @@ TEST_F(RegularFiles, AnalyticsNeverWriteThroughALink) {
 // printable line.
 TEST_F(RegularFiles, WhatTheStoreSaysOfOutsideBytesIsPrintable) {
   HangGuard guard;
-  const fs::path odd = dir_ / "data\x1B[2J\xC2\x9B" "31m\xFF";
+  const fs::path odd = dir_ / "data\x1B[2J\xC2\x9B" "31m\xFF\xE2\x80\xAE" "gol.";
   using Step = JsonStore::SaveStep;
   auto failedSave = [&](Step step) {
     return [&, step] {

@@ -158,5 +158,24 @@ TEST(CountBounds, TheManagersTitleTotalsStayAtTheirBounds) {
   }, {true, false});
 }
 
+// A loaded world may hold one of the manager's counts at its bound while the
+// fights it counts stand lower, each field within its own range: the count
+// stops there, its share stays within 100, and the night saves into a world
+// that loads again.
+TEST(CountBounds, TheManagersCountsStopAtTheirBoundsWithTheirFightsBelow) {
+  using P = Player;
+  playEach({
+      {"KOs over his wins", {}, {&P::TotalKOs}},
+      {"title defences over his title fights", {}, {&P::WorldTitleDefences}},
+      {"title challenges over his title fights", {}, {&P::WorldTitleChallenges}},
+      {"successful defences over his defences", {}, {&P::WorldDefencesSuccess}},
+      {"successful challenges over his challenges", {}, {&P::WorldChallengeSuccess}},
+      {"defences and their successes over his title fights", {},
+       {&P::WorldTitleDefences, &P::WorldDefencesSuccess}},
+      {"challenges and their successes over his title fights", {},
+       {&P::WorldTitleChallenges, &P::WorldChallengeSuccess}},
+  }, {true, false});
+}
+
 }  // namespace
 }  // namespace gm::testing
