@@ -33,13 +33,13 @@ struct Ended {
   std::string out, err;
 };
 
-// Runs the driver program as a shell under `ulimit -f` would start the game:
-// its file size limit at `limit` bytes and SIGXFSZ as the system leaves it,
-// neither ignored nor blocked. Its output comes back through pipes, which the
-// limit does not touch; the GLOVEMONT_* settings of this process are left out.
-Ended runDriverUnderLimit(const fs::path& dataDir, const fs::path& script, rlim_t limit) {
-  std::vector<std::string> args = {GLOVEMONT_DRIVER, "--seed", "3", "--now", "2023-11-14 22:13:20",
-                                   "--data-dir", dataDir.string(), script.string()};
+// Runs the driver program with these arguments as a shell under `ulimit -f`
+// would start the game: its file size limit at `limit` bytes and SIGXFSZ as
+// the system leaves it, neither ignored nor blocked. Its output comes back
+// through pipes, which the limit does not touch; the GLOVEMONT_* settings of
+// this process are left out.
+Ended runDriverUnderLimit(std::vector<std::string> args, rlim_t limit) {
+  args.insert(args.begin(), GLOVEMONT_DRIVER);
   std::vector<char*> argv, envp;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -141,7 +141,8 @@ TEST(FileSizeLimit, ASavePastItIsRefusedAndPlayGoesOn) {
     }
     const std::string before = c.held ? testing::fileText(slot) : "";
 
-    const Ended r = runDriverUnderLimit(data, script, limit);
+    const Ended r = runDriverUnderLimit(
+        {"--seed", "3", "--now", "2023-11-14 22:13:20", "--data-dir", data.string(), script.string()}, limit);
     EXPECT_FALSE(WIFSIGNALED(r.status)) << "ended by signal " << WTERMSIG(r.status) << "\n" << r.err;
     EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.err;
     EXPECT_NE(r.err.find("(File too large); " + saveFileName(c.slot) + " is unchanged\n"), std::string::npos)
@@ -157,6 +158,38 @@ TEST(FileSizeLimit, ASavePastItIsRefusedAndPlayGoesOn) {
     if (c.held) {
       EXPECT_EQ(testing::fileText(slot), before);
     }
+  }
+  fs::remove_all(dir);
+}
+
+// What the driver's own commands write is refused past the limit too, and
+// said: the command fails, naming its file, even where the limit leaves out
+// no more than the file's last byte.
+TEST(FileSizeLimit, TheDriversOwnFilesPastItFailTheirCommand) {
+  const fs::path dir = testing::testFolder("file_size_limit");
+  const fs::path file = dir / "out", script = dir / "script.txt";
+  struct Case {
+    const char* command;
+    bool render;
+  };
+  const Case cases[] = {{"dump", false}, {"bouts 5", false}, {"shot", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string line = std::string(c.command) + " " + file.string();
+    std::ofstream(script) << line << "\n";
+    std::vector<std::string> args = {"--seed", "3", "--data-dir", (dir / "data").string(), script.string()};
+    if (c.render) args.insert(args.begin(), "--render");
+    const Ended whole = runDriverUnderLimit(args, RLIM_INFINITY);
+    ASSERT_TRUE(WIFEXITED(whole.status) && WEXITSTATUS(whole.status) == 0) << whole.err;
+    const auto size = fs::file_size(file);
+    fs::remove(file);
+
+    const Ended r = runDriverUnderLimit(args, size - 1);
+    EXPECT_FALSE(WIFSIGNALED(r.status)) << "ended by signal " << WTERMSIG(r.status) << "\n" << r.err;
+    EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 1) << r.err;
+    EXPECT_NE(r.err.find("line 1: " + line + ": "), std::string::npos) << r.err;
   }
   fs::remove_all(dir);
 }
