@@ -44,8 +44,8 @@ void FileAnalytics::log(const std::string& event) {
       fd = -1;
     }
   }
-  // Said once, however often it happens: the log only grows, so a disk or a
-  // limit that refuses one line refuses every later one too.
+  // Said once, however often it happens: events come at every screen, and a
+  // disk or a limit that refuses one line most likely refuses the next ones.
   auto refused = [this](const std::string& why) {
     if (!reported_)
       std::cerr << "glovemont: cannot write analytics to " << printable(file_.string()) << why << "\n";
