@@ -7,6 +7,7 @@
 #include "engine/ads.h"
 #include "engine/analytics.h"
 #include "engine/engine.h"
+#include "engine/process.h"
 #include "engine/sdl/paths.h"
 #include "engine/sdl/window.h"
 #include "engine/store.h"
@@ -16,6 +17,7 @@
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
+  gm::ignoreFileSizeSignal();
   fs::path dataDir;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--data-dir") == 0 && i + 1 < argc) dataDir = argv[++i];

@@ -18,6 +18,7 @@ bool dumpWorld(Session& s, const std::string& file, std::string& why) {
     return false;
   }
   out << table.dump(1) << "\n";
+  out.close();  // the last of it goes out here, and may fail (a full disk, a file size limit)
   if (!out) {
     why = "writing " + file + " failed";
     return false;
@@ -40,6 +41,7 @@ bool simulateBouts(Session& s, long n, const std::string& file, std::string& why
                                 static_cast<uint64_t>(ns));
   }
   writeBoutLines(static_cast<int>(n), s.game.random, s.game.clock, out);
+  out.close();
   if (!out) {
     why = "writing " + file + " failed";
     return false;

@@ -1,6 +1,7 @@
 #include "engine/analytics.h"
 
 #include <cerrno>
+#include <cstring>
 #include <iostream>
 
 #include <fcntl.h>
@@ -43,21 +44,34 @@ void FileAnalytics::log(const std::string& event) {
       fd = -1;
     }
   }
-  if (fd < 0) {
+  // Said once, however often it happens: events come at every screen, and a
+  // disk or a limit that refuses one line most likely refuses the next ones.
+  auto refused = [this](const std::string& why) {
     if (!reported_)
-      std::cerr << "glovemont: cannot write analytics to " << printable(file_.string())
-                << (otherName ? " (the file has another name too, a hard link)" : "") << "\n";
+      std::cerr << "glovemont: cannot write analytics to " << printable(file_.string()) << why << "\n";
     reported_ = true;
-    return;
-  }
+  };
+  if (fd < 0) return refused(otherName ? " (the file has another name too, a hard link)" : "");
   const std::string line = nlohmann::json{{"time", clock_.epochSeconds()}, {"event", event}}.dump() + "\n";
-  for (std::size_t done = 0; done < line.size();) {
+  std::size_t done = 0;
+  int error = 0;
+  while (done < line.size() && error == 0) {
     const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
+    if (n < 0) error = errno;
+    else if (n == 0) error = EIO;  // nothing taken and no reason: it would only do so again
+    else done += static_cast<std::size_t>(n);
+  }
+  // What went out of a line cut short is cut off again, so the log holds
+  // whole lines and a later one does not start in the middle of it.
+  if (error != 0 && done > 0) {
+    const off_t end = ::lseek(fd, 0, SEEK_CUR);
+    if (end >= static_cast<off_t>(done) && ::ftruncate(fd, end - static_cast<off_t>(done)) != 0) {
+      // The part stays then; the line on stderr says the write failed all the same.
+    }
   }
   ::close(fd);
+  if (error != 0) refused(std::string(" (") + std::strerror(error) + ")");
 }
 
 }  // namespace gm

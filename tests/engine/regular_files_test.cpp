@@ -1,19 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <string>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include "../support/file_size_limit.h"
 #include "../support/file_text.h"
 #include "../support/hostile_files.h"
 #include "scripts/game/config.h"
 #include "engine/analytics.h"
 #include "engine/clock.h"
 #include "engine/printable.h"
+#include "engine/process.h"
 #include "engine/store.h"
 
 namespace gm {
@@ -213,6 +218,80 @@ TEST_F(RegularFiles, AnalyticsAppendOnlyToARegularFile) {
   std::getline(in, second);
   EXPECT_EQ(first, R"({"event":"New Game Started","time":1700000000})");
   EXPECT_EQ(second, R"({"event":"Main Menu Page Viewed","time":1700000000})");
+}
+
+
+// Past a limit on the size of a file a line of the log is refused: one line
+// on stderr with the system's reason, however many events follow, no part of
+// a line left in the log, and once there is room again the events go on as
+// whole lines after the earlier ones.
+TEST_F(RegularFiles, AnalyticsPastAFileSizeLimitAreSaidOnceAndLeaveWholeLines) {
+  ManualClock clock(1700000000);
+  const std::string line = R"({"event":"Main Menu Page Viewed","time":1700000000})" "\n";
+  // Enough of them that the limit leaves room for the captured stderr, a
+  // file under the same limit.
+  std::string earlier;
+  for (int i = 0; i < 300; ++i) earlier += line;
+  struct Case {
+    const char* what;
+    std::size_t room;  // the bytes the limit leaves past the earlier lines
+    int fit;           // of the three events, the lines that fit
+  };
+  const Case cases[] = {
+      {"a log at the limit", 0, 0},
+      {"a log a part of a line short of it", 10, 0},
+      {"room for a line and a part", line.size() + 10, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clear();
+    const fs::path p = dir_ / "analytics.log";
+    std::ofstream(p, std::ios::binary) << earlier;
+    auto added = [&] {
+      const std::string text = testing::fileText(p);
+      EXPECT_EQ(text.compare(0, earlier.size(), earlier), 0) << "the earlier lines stay";
+      return text.substr(std::min(earlier.size(), text.size()));
+    };
+    FileAnalytics analytics(p, clock);
+    std::string err;
+    {
+      testing::FileSizeLimit limit(earlier.size() + c.room);
+      ASSERT_TRUE(limit.set) << limit.why;
+      ::testing::internal::CaptureStderr();
+      for (int i = 0; i < 3; ++i) analytics.log("Main Menu Page Viewed");
+      err = ::testing::internal::GetCapturedStderr();
+    }
+    EXPECT_EQ(err, "glovemont: cannot write analytics to " + p.string() + " (File too large)\n");
+    std::string fit;
+    for (int i = 0; i < c.fit; ++i) fit += line;
+    EXPECT_EQ(added(), fit);
+
+    ::testing::internal::CaptureStderr();
+    analytics.log("Main Menu Page Viewed");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(added(), fit + line);
+  }
+}
+
+// With SIGXFSZ as the system leaves it, what every program of ours does first
+// has a line past the limit refused and said, and the game go on, where the
+// signal would end it.
+TEST_F(RegularFiles, AnalyticsPastAFileSizeLimitEndNoGame) {
+  ManualClock clock(1700000000);
+  const fs::path p = dir_ / "analytics.log";
+  std::ofstream(p, std::ios::binary) << std::string(4096, 'x') << "\n";
+  EXPECT_EXIT(
+      {
+        std::signal(SIGXFSZ, SIG_DFL);
+        ignoreFileSizeSignal();
+        rlimit low{};
+        ::getrlimit(RLIMIT_FSIZE, &low);
+        low.rlim_cur = fs::file_size(p);
+        if (::setrlimit(RLIMIT_FSIZE, &low) != 0) std::_Exit(2);
+        FileAnalytics(p, clock).log("New Game Started");
+        std::_Exit(fs::file_size(p) == low.rlim_cur ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "cannot write analytics to .*analytics.log \\(File too large\\)");
 }
 
 

@@ -1,13 +1,14 @@
 #pragma once
 #include <cerrno>
-#include <csignal>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <sys/mount.h>
-#include <sys/resource.h>
+
+#include "file_size_limit.h"
 
 namespace gm::testing {
 
@@ -32,20 +33,12 @@ class FullFolder {
     const int e = errno;
     fallback = std::string("no tmpfs can be mounted (") + std::strerror(e) +
                "); the file size limit stands in, past which a write fails with EFBIG";
-    if (::getrlimit(RLIMIT_FSIZE, &limit_) != 0) {
-      fallback += ", but cannot be read";
+    limit_ = std::make_unique<FileSizeLimit>(room);
+    if (!limit_->set) {
+      fallback += ", but " + limit_->why;
+      limit_.reset();
       return;
     }
-    rlimit low = limit_;
-    low.rlim_cur = room;
-    oldSigxfsz_ = std::signal(SIGXFSZ, SIG_IGN);
-    if (::setrlimit(RLIMIT_FSIZE, &low) != 0) {
-      const int e = errno;
-      std::signal(SIGXFSZ, oldSigxfsz_);
-      fallback += ", but cannot be set (" + std::string(std::strerror(e)) + ")";
-      return;
-    }
-    limited_ = true;
     full = true;
     reason = EFBIG;
   }
@@ -62,11 +55,8 @@ class FullFolder {
     if (!full) return true;
     bool ok = true;
     if (mounted_) ok = ::mount("tmpfs", dir_.c_str(), "tmpfs", MS_REMOUNT, "size=64m") == 0;
-    if (limited_) {
-      ok = ::setrlimit(RLIMIT_FSIZE, &limit_) == 0;
-      std::signal(SIGXFSZ, oldSigxfsz_);
-      limited_ = false;
-    }
+    if (limit_) ok = limit_->lift();
+    limit_.reset();
     full = false;
     return ok;
   }
@@ -78,9 +68,7 @@ class FullFolder {
  private:
   std::filesystem::path dir_;
   bool mounted_ = false;
-  bool limited_ = false;
-  rlimit limit_{};
-  void (*oldSigxfsz_)(int) = SIG_DFL;
+  std::unique_ptr<FileSizeLimit> limit_;
 };
 
 }  // namespace gm::testing

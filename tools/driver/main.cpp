@@ -10,6 +10,7 @@
 
 #include "app/session.h"
 #include "app/driver_script.h"
+#include "engine/process.h"
 #include "scripts/game/config.h"
 
 namespace fs = std::filesystem;
@@ -21,6 +22,7 @@ static int usage() {
 }
 
 int main(int argc, char** argv) {
+  gm::ignoreFileSizeSignal();
   gm::SessionOptions opts;
   opts.env = gm::processEnvironment();  // the settings the game itself would read
   bool render = false;

@@ -15,6 +15,7 @@
 #include <SDL.h>
 
 #include "app/soak.h"
+#include "engine/process.h"
 
 namespace fs = std::filesystem;
 
@@ -25,6 +26,7 @@ static int usage() {
 }
 
 int main(int argc, char** argv) {
+  gm::ignoreFileSizeSignal();  // a monthly save past a file size limit is a fault, not the end of the run
   int years = 10;
   std::vector<uint64_t> seeds = {1, 2, 3, 4, 5}, managedSeeds;
   auto seedList = [](const char* text) {

@@ -1,10 +1,15 @@
 #include "engine/sdl/renderer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -153,6 +158,42 @@ std::optional<Frame> renderDisplay(Engine& engine) {
   return renderOffscreen(engine, engine.displayWidth(), engine.displayHeight(), engine.displayFit(), true);
 }
 
+namespace {
+// IMG_SavePNG takes no notice of a write that fails (a full disk, a file size
+// limit) and reports the image saved: it is made in memory here instead, and
+// written out with every failure seen.
+size_t appendPng(SDL_RWops* rw, const void* data, size_t size, size_t n) {
+  static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * n);
+  return n;
+}
+Sint64 pngTell(SDL_RWops* rw, Sint64 offset, int whence) {
+  if (offset != 0 || whence != RW_SEEK_CUR) return SDL_SetError("a PNG in memory is written straight through");
+  return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+}
+Sint64 noSize(SDL_RWops*) { return -1; }
+size_t noRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+int closePng(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+
+// 0 once the whole of it is in the file, else the system's reason.
+int writeFile(const std::string& file, const std::string& bytes) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return errno;
+  int error = 0;
+  for (std::size_t done = 0; done < bytes.size() && error == 0;) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = errno;
+    else if (n == 0) error = EIO;
+    else done += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+}  // namespace
+
 bool writePng(const Frame& frame, const std::string& file) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame.argb.data()), frame.w, frame.h, 32,
                                                       frame.w * 4, SDL_PIXELFORMAT_ARGB8888);
@@ -160,10 +201,27 @@ bool writePng(const Frame& frame, const std::string& file) {
     std::cerr << "glovemont: cannot write " << printable(file) << ": " << SDL_GetError() << "\n";
     return false;
   }
-  const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
-  if (!ok) std::cerr << "glovemont: cannot write " << printable(file) << ": " << printable(IMG_GetError()) << "\n";
+  std::string png;
+  SDL_RWops* rw = SDL_AllocRW();
+  if (rw) {
+    rw->hidden.unknown.data1 = &png;
+    rw->size = noSize;
+    rw->read = noRead;
+    rw->write = appendPng;
+    rw->seek = pngTell;
+    rw->close = closePng;
+  }
+  const bool made = rw && IMG_SavePNG_RW(s, rw, 1) == 0;
   SDL_FreeSurface(s);
-  return ok;
+  if (!made) {
+    std::cerr << "glovemont: cannot write " << printable(file) << ": " << printable(IMG_GetError()) << "\n";
+    return false;
+  }
+  if (const int e = writeFile(file, png); e != 0) {
+    std::cerr << "glovemont: cannot write " << printable(file) << ": " << std::strerror(e) << "\n";
+    return false;
+  }
+  return true;
 }
 
 bool renderToPng(Engine& engine, const std::string& file) {
