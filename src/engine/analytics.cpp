@@ -62,11 +62,14 @@ void FileAnalytics::log(const std::string& event) {
     else if (n == 0) error = EIO;  // nothing taken and no reason: it would only do so again
     else done += static_cast<std::size_t>(n);
   }
-  // What went out of a line cut short is cut off again, so the log holds
+  // What went out of a line cut short is cut off again, while it still ends
+  // the file (a line another game appended since stays), so the log holds
   // whole lines and a later one does not start in the middle of it.
   if (error != 0 && done > 0) {
     const off_t end = ::lseek(fd, 0, SEEK_CUR);
-    if (end >= static_cast<off_t>(done) && ::ftruncate(fd, end - static_cast<off_t>(done)) != 0) {
+    struct stat now {};
+    if (end >= static_cast<off_t>(done) && ::fstat(fd, &now) == 0 && now.st_size == end &&
+        ::ftruncate(fd, end - static_cast<off_t>(done)) != 0) {
       // The part stays then; the line on stderr says the write failed all the same.
     }
   }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,70 @@ TEST(FileSizeLimit, TheDriversOwnFilesPastItFailTheirCommand) {
   }
   fs::remove_all(dir);
 }
+
+#ifdef GLOVEMONT_GAME
+// The signals a process ignores, as /proc shows them; nothing once it has ended.
+std::optional<unsigned long long> ignoredSignals(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("SigIgn:", 0) == 0) return std::stoull(line.substr(7), nullptr, 16);
+  return std::nullopt;
+}
+
+// The game's own program, started as a shell under `ulimit -f` starts it
+// (SIGXFSZ at its default), ignores the signal from its start on, and plays
+// on: a save or a line of the log past the limit then fails as above instead
+// of ending it.
+TEST(FileSizeLimit, TheGameIgnoresTheSignalFromItsStart) {
+  const fs::path dir = testing::testFolder("file_size_limit_game");
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::string program = GLOVEMONT_GAME, flag = "--data-dir", data = (dir / "data").string();
+  char* argv[] = {program.data(), flag.data(), data.data(), nullptr};
+  // The fork starts with the signal at its default, so only the game can ignore it.
+  const auto testsOwn = std::signal(SIGXFSZ, SIG_DFL);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    ::dup2(quiet, STDOUT_FILENO);
+    ::dup2(quiet, STDERR_FILENO);
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    sigset_t xfsz;
+    ::sigemptyset(&xfsz);
+    ::sigaddset(&xfsz, SIGXFSZ);
+    ::sigprocmask(SIG_UNBLOCK, &xfsz, nullptr);
+    rlimit low{};
+    ::getrlimit(RLIMIT_FSIZE, &low);
+    low.rlim_cur = std::min<rlim_t>(4096, low.rlim_max);
+    if (::setrlimit(RLIMIT_FSIZE, &low) != 0) ::_exit(126);
+    ::execv(argv[0], argv);
+    ::_exit(127);
+  }
+  std::signal(SIGXFSZ, testsOwn);
+  ASSERT_GT(pid, 0) << std::strerror(errno);
+  const unsigned long long xfszBit = 1ull << (SIGXFSZ - 1);
+  std::optional<unsigned long long> ignored;
+  // Until the program has replaced the fork and made its start.
+  for (int tries = 0; tries < 400; ++tries) {
+    ignored = ignoredSignals(pid);
+    int status = 0;
+    if (!ignored || ::waitpid(pid, &status, WNOHANG) == pid) {
+      ADD_FAILURE() << "the game ended at its start: status " << status;
+      return;
+    }
+    if (*ignored & xfszBit) break;
+    ::usleep(25000);
+  }
+  ASSERT_TRUE(ignored && (*ignored & xfszBit)) << "SIGXFSZ is not ignored: SigIgn " << std::hex << ignored.value_or(0);
+  ::usleep(500000);  // and plays on past its start
+  int status = 0;
+  EXPECT_EQ(::waitpid(pid, &status, WNOHANG), 0) << "the game ended: status " << status;
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, &status, 0);
+  fs::remove_all(dir);
+}
+#endif
 
 }  // namespace
 }  // namespace gm
