@@ -135,7 +135,8 @@ inline std::string readFile(const std::filesystem::path& p) {
   return ss.str();
 }
 
-// The saves of a folder, in the order of their names. Each must be in the
+// The saves of a folder, in the order of their names (a script's first byte
+// picks one by its place there). Each must be in the
 // game's own form (its dump is the file's bytes), load and save back as
 // itself, and, written in play, keep every rule of play, not only the loaded
 // world's. The leaves point into the tables, so the saves stay where they are.
@@ -151,7 +152,8 @@ inline void readSaves(const char* folder, std::vector<Save>& saves) {
     s.table = nlohmann::json::parse(s.text);
     if (s.table.dump() != s.text || !checkLoad(s.table, std::string_view(s.text)))
       broken(files[i].string() + " is not a sound save in the game's own form");
-    if (auto faults = checkWorld(*worldFromSave(s.table)); !faults.empty()) broken(files[i].string() + ": " + faults.front());
+    if (auto faults = checkWorld(*worldFromSave(s.table)); !faults.empty())
+      broken(files[i].string() + ": " + faults.front());
     collect(s.table, s);
   }
   if (saves.empty()) broken(std::string("no saves in ") + folder);
