@@ -34,10 +34,13 @@ fuzz-build:
 	cmake --preset fuzz -DGLOVEMONT_WERROR=$(WERROR) >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
 
-# A million executions of each fuzz target, shared among the cores.
+# A million executions of each of the loader's fuzz targets, and fewer of the
+# one that plays every save on for a week, shared among the cores.
 FUZZ_RUNS ?= 1000000
+FUZZ_PLAY_RUNS ?= 20000
 fuzz: deps fuzz-build
-	bash tools/run-fuzz $(FUZZ_RUNS) $(JOBS)
+	bash tools/run-fuzz $(FUZZ_RUNS) $(JOBS) load_bytes mutate_saves; status=$$?; \
+	  bash tools/run-fuzz $(FUZZ_PLAY_RUNS) $(JOBS) play_saves && exit $$status
 
 # Fifty game years, every day checked: five seeds played by the auto-play and
 # three by the soak's own manager, who signs, books and takes offers.

@@ -1,166 +1,20 @@
-// Real saves changed a few values at a time. The fuzzer's input is a short
-// script of edits, each aimed at one value of one of the automatic-slot files
-// in fuzz/saves (set it to a value that means something somewhere, move it,
-// copy another value of its kind into it, or swap two entries of a table).
-// Every value keeps its kind, so the edits reach past the file's shape into
-// the rules of the world: a boxer booked twice, a ranking table out of step,
-// an event off by a day, a name too long. An accepted save must save back to
-// the very same bytes.
-#include <climits>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <vector>
-
-#include "property.h"
-
-using nlohmann::json;
+// Real saves changed a few values at a time, by the edit scripts of edits.h.
+// An accepted save must save back to the very same bytes.
+#include "edits.h"
 
 namespace {
 
-struct Save {
-  json table;
-  std::string text;
-  std::vector<json*> leaves;
-  std::vector<json*> tables;  // arrays, for swaps
-};
-std::vector<Save> saves;
-
-void collect(json& j, Save& s) {
-  if (j.is_object()) {
-    for (auto& [k, v] : j.items()) collect(v, s);
-  } else if (j.is_array()) {
-    s.tables.push_back(&j);
-    for (auto& v : j) collect(v, s);
-  } else {
-    s.leaves.push_back(&j);
-  }
-}
-
-class Script {
- public:
-  Script(const uint8_t* d, size_t n) : d_(d), n_(n) {}
-  bool more() const { return at_ < n_; }
-  uint32_t take(int bytes) {
-    uint32_t v = 0;
-    for (int i = 0; i < bytes; ++i) v = (v << 8) | (at_ < n_ ? d_[at_++] : 0);
-    return v;
-  }
-
- private:
-  const uint8_t* d_;
-  size_t n_, at_ = 0;
-};
-
-const long wholes[] = {0,  1,   -1,  2,   3,   4,   5,    6,    7,    9,          10,          11,      12,     13,
-                       18, 19,  20,  21,  24,  25,  26,   28,   29,   30,         31,          32,      35,     59,
-                       60, 85,  86,  94,  95,  99,  100,  101,  333,  998,        999,         1000,    2015,   2016,
-                       1000000000L, 1000000001L, INT_MAX, INT_MIN};
-const double reals[] = {0.0, 0.5, 1.5, 4.0, 4.5, 59.999, 60.0, 99.5, 100.0, 100.25, -0.5, -100.0, -100.5, 1e300};
-const char* texts[] = {"", "-", "World", "None", "Vacant", "none", "Saturday", "Sunday", "Win", "Loss", "Draw", "KO",
-                       "TKO", "Cut", "Pts", "00", "09", "10", "59", "60", "Title Won", "Title Challenge Failed",
-                       "a\nb", "Big Jim Smith"};
-
-bool sameKind(const json& a, const json& b) {
-  if (a.is_number_integer() && b.is_number_integer()) return true;  // signed or unsigned alike
-  return a.type() == b.type();
-}
-
-// One edit; what it changed is kept so that it can be undone.
-struct Undo {
-  json* leaf = nullptr;
-  json old;
-  json* table = nullptr;
-  size_t i = 0, j = 0;
-};
-
-Undo edit(Save& s, Script& in) {
-  const uint32_t op = in.take(1), target = in.take(3), arg = in.take(2);
-  Undo u;
-  if (op % 5 == 4) {  // swap two entries of a table
-    json& t = *s.tables[target % s.tables.size()];
-    if (t.size() < 2) return u;
-    u.table = &t, u.i = (arg >> 8) % t.size(), u.j = (arg & 0xff) % t.size();
-    std::swap(t[u.i], t[u.j]);
-    return u;
-  }
-  json& v = *s.leaves[target % s.leaves.size()];
-  u.leaf = &v;
-  u.old = v;
-  const int16_t delta = static_cast<int16_t>(arg);
-  if (op % 5 == 3) {  // copy a value of the same kind from elsewhere
-    const size_t from = (static_cast<size_t>(arg) * s.leaves.size()) >> 16;
-    for (size_t k = 0; k < 64; ++k) {
-      const json& o = *s.leaves[(from + k) % s.leaves.size()];
-      if (sameKind(o, v)) {
-        v = o;
-        break;
-      }
-    }
-    return u;
-  }
-  if (v.is_number_integer()) {
-    const long was = v.get<long>();
-    if (op % 5 == 0) v = wholes[arg % std::size(wholes)];
-    else if (op % 5 == 1) v = was + delta;
-    else v = was + (delta % 2 ? 1 : -1);
-  } else if (v.is_number_float()) {
-    if (op % 5 == 0) v = reals[arg % std::size(reals)];
-    else v = v.get<double>() + delta / 10.0;
-  } else if (v.is_string()) {
-    std::string t = v.get<std::string>();
-    if (op % 5 == 0) {
-      v = texts[arg % std::size(texts)];
-    } else if (op % 5 == 1) {
-      v = t.substr(0, arg % (t.size() + 1));
-    } else {
-      for (uint32_t k = 0; k <= arg % 80; ++k) t += static_cast<char>('a' + (arg + k) % 26);
-      v = t;
-    }
-  }
-  return u;
-}
-
-std::string readFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+std::vector<gm::fuzz::Save> saves;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::vector<std::filesystem::path> files;
-  for (auto& e : std::filesystem::directory_iterator(GLOVEMONT_FUZZ_SAVES))
-    if (e.path().extension() == ".json") files.push_back(e.path());
-  std::sort(files.begin(), files.end());
-  saves.resize(files.size());
-  for (size_t i = 0; i < files.size(); ++i) {
-    Save& s = saves[i];
-    s.text = readFile(files[i]);
-    s.table = json::parse(s.text);
-    if (s.table.dump() != s.text || !gm::fuzz::checkLoad(s.table, std::string_view(s.text)))
-      gm::fuzz::broken(files[i].string() + " is not a sound save in the game's own form");
-    // They were written in play, so they keep every rule of play, not only the loaded world's.
-    if (auto faults = gm::checkWorld(*gm::worldFromSave(s.table)); !faults.empty())
-      gm::fuzz::broken(files[i].string() + ": " + faults.front());
-    collect(s.table, s);
-  }
-  if (saves.empty()) gm::fuzz::broken("no saves in " GLOVEMONT_FUZZ_SAVES);
+  gm::fuzz::readSaves(GLOVEMONT_FUZZ_SAVES, saves);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Script in(data, size);
-  Save& s = saves[in.take(1) % saves.size()];
-  std::vector<Undo> undo;
-  for (int n = 0; n < 8 && in.more(); ++n) undo.push_back(edit(s, in));
-  gm::fuzz::checkLoad(s.table, std::nullopt, true);
-  for (auto u = undo.rbegin(); u != undo.rend(); ++u) {
-    if (u->table) std::swap((*u->table)[u->i], (*u->table)[u->j]);
-    else if (u->leaf) *u->leaf = std::move(u->old);
-  }
+  gm::fuzz::withEdits(saves, data, size,
+                      [](const nlohmann::json& table) { gm::fuzz::checkLoad(table, std::nullopt, true); });
   return 0;
 }

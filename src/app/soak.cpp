@@ -124,6 +124,16 @@ SoakReport runSoak(const SoakOptions& o) {
                   fs::copy_options::overwrite_existing, ec);
   };
   keepForCorpus();
+  // Whether tonight's main event is the champion's bout with one corner the
+  // player's: a save from before it reaches the title's bookkeeping and the
+  // manager's title totals.
+  bool titleNightKept = false;
+  auto playerFightsForTitle = [&] {
+    if (!fightNight) return false;
+    const int red = w.redFighter[lastBoutSlot(1)], blue = w.blueFighter[lastBoutSlot(1)];
+    const bool redHis = w.boxer[red].PlayerStable == 1, blueHis = w.boxer[blue].PlayerStable == 1;
+    return redHis != blueHis && (red == w.rankingSlot[1] || blue == w.rankingSlot[1]);
+  };
 
   auto onNewDay = [&] {
     ++rep.days;
@@ -145,6 +155,10 @@ SoakReport runSoak(const SoakOptions& o) {
     if (wasSaturday && !fought && fightNight) fault("Saturday's full card was not fought");
     wasSaturday = w.dayText == "Saturday";
     takeCard();
+    if (o.corpusTitleNight && !titleNightKept && playerFightsForTitle()) {
+      keepForCorpus();
+      titleNightKept = true;
+    }
     if (w.rankingSlot[1] != champion) {
       ++rep.champions;
       champion = w.rankingSlot[1];

@@ -15,6 +15,9 @@ struct SoakOptions {
   std::filesystem::path dataDir;     // the game's data folder (required)
   std::filesystem::path corpusDir;   // when set, the automatic slot of every corpusEvery-th month is copied here
   int corpusEvery = 12;
+  // With corpusDir: also the automatic slot of the first Saturday on which a
+  // boxer of the player's fights for the world title against another stable's.
+  bool corpusTitleNight = false;
   // Played by the soak's own manager through the screens instead of the
   // debug auto-play: signings, bookings, offers taken.
   bool manage = false;

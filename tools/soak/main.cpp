@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 static int usage() {
   std::cerr << "usage: glovemont-soak [--years N] [--seeds A,B,...] [--managed-seeds A,B,...] [--corpus DIR] "
-               "[--corpus-every MONTHS]\n";
+               "[--corpus-every MONTHS] [--corpus-title-night]\n";
   return 2;
 }
 
@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
   };
   fs::path corpus;
   int corpusEvery = 12;
+  bool corpusTitleNight = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--years" && i + 1 < argc) {
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
       corpus = argv[++i];
     } else if (a == "--corpus-every" && i + 1 < argc) {
       corpusEvery = std::max(1, std::atoi(argv[++i]));
+    } else if (a == "--corpus-title-night") {
+      corpusTitleNight = true;
     } else {
       return usage();
     }
@@ -68,6 +71,7 @@ int main(int argc, char** argv) {
     o.dataDir = tmpl;
     o.corpusDir = corpus;
     o.corpusEvery = corpusEvery;
+    o.corpusTitleNight = corpusTitleNight;
     o.manage = manage;
     const gm::SoakReport r = gm::runSoak(o);
     std::cout << "seed " << r.seed << (r.managed ? " managed" : "") << ": " << r.years << " years, " << r.days
