@@ -240,14 +240,23 @@ void checkBirthDates(const World& w, Faults& f) {
   }
 }
 
+// A boxer in a bout slot is booked. The repair after a load only ever clears
+// the flag, so one saved unbooked would stay free for a booking to take him a
+// second time.
+void checkBookedInSlots(const World& w, const Bookings& at, Faults& f) {
+  for (int l = 1; l <= totalBoxers; ++l)
+    if (at.slot[l] && w.boxer[l].MatchBooked != 1)
+      f.add(boxerName(l) + " stands in bout slot " + std::to_string(at.slot[l]) + " but his MatchBooked is " +
+            std::to_string(w.boxer[l].MatchBooked));
+}
+
 void checkNextFights(const World& w, const Bookings& at, Faults& f) {
   for (int l = 1; l <= totalBoxers; ++l) {
     const Boxer& b = w.boxer[l];
     const std::string who = boxerName(l);
     const int s = at.slot[l];
-    if (b.MatchBooked != (s ? 1 : 0))
-      f.add(s ? who + " stands in bout slot " + std::to_string(s) + " but his MatchBooked is " + std::to_string(b.MatchBooked)
-              : who + " has MatchBooked " + std::to_string(b.MatchBooked) + " but stands in no bout slot");
+    if (!s && b.MatchBooked != 0)
+      f.add(who + " has MatchBooked " + std::to_string(b.MatchBooked) + " but stands in no bout slot");
     if (!s) {
       if (b.NextFightOpponent != noBoxer || b.NextFightPurse != 0 || b.NextFightDay != 0 || b.NextFightMonth != 0 ||
           b.NextFightYear != 0)
@@ -339,6 +348,7 @@ std::vector<std::string> checkWorld(const World& w, WorldRules rules) {
   checkRecordAges(w, f);
   checkManagerResults(w, f);
   const Bookings at = checkBoutSlots(w, f);
+  checkBookedInSlots(w, at, f);
   checkCalendar(w, f);
   checkStablePlaces(w, f, play);
   checkBirthDates(w, f);

@@ -10,8 +10,9 @@ enum class WorldRules {
   // Everything a world keeps at the end of every day of play.
   play,
   // What a world must hold before it is played at all: the rules whose breach
-  // would let a booking overwrite a bout, a boxer stand in two bouts or two
-  // stable places, or the calendar walk off its dates; and the values play
+  // would let a booking overwrite a bout, a boxer stand in two bouts (a
+  // boxer in a bout slot not marked booked among them) or two stable places,
+  // or the calendar walk off its dates; and the values play
   // never writes (a date no calendar has or half a date, a result beyond the
   // manager's fights, an age record past an age). A save may break the
   // others and still load: the title screen's repair re-derives MatchBooked

@@ -261,15 +261,17 @@ TEST_F(SaveLoad, SaveQuitToTheTitleAndLoadBackGivesTheSameWorld) {
   EXPECT_EQ(saveTable(w).dump(), before);
 }
 
-TEST_F(SaveLoad, TitleScreenRepairRecountsTheStableAndKeepsUnsetFlags) {
+TEST_F(SaveLoad, TitleScreenRepairRecountsTheStableAndClearsStaleFlags) {
   Session& s = start();
   newWorld();
   World& w = s.game.world;
   w.player.stableFighter[1] = 12, w.player.stableFighter[2] = 999, w.player.stableFighter[3] = 47;
   w.player.stableFighters = 3;
-  const int booked = w.redFighter[1], unflagged = w.blueFighter[2];
+  const int booked = w.redFighter[1];
+  int stale = 1;
+  while (w.boxer[stale].MatchBooked == 1) ++stale;
   ASSERT_EQ(w.boxer[booked].MatchBooked, 1);
-  w.boxer[unflagged].MatchBooked = 0;
+  w.boxer[stale].MatchBooked = 1;
   saveTo(1);
   ASSERT_TRUE(s.go("scripts.start_load_game"));
   ASSERT_TRUE(s.tap("Load"));
@@ -277,7 +279,30 @@ TEST_F(SaveLoad, TitleScreenRepairRecountsTheStableAndKeepsUnsetFlags) {
   EXPECT_EQ(s.game.world.player.stableFighter[2], 999);
   EXPECT_EQ(s.game.world.player.stableFighter[3], 47);
   EXPECT_EQ(s.game.world.boxer[booked].MatchBooked, 1);
-  EXPECT_EQ(s.game.world.boxer[unflagged].MatchBooked, 0);
+  EXPECT_EQ(s.game.world.boxer[stale].MatchBooked, 0);
+}
+
+// A boxer saved unbooked while a bout slot holds him: the repair never
+// raises a flag, so the Monday's booking would take him for a second bout
+// and every save after it would be refused. The slot is refused at once,
+// shows as empty and stays on disk as it was.
+TEST_F(SaveLoad, ABoxerSavedUnbookedInABoutIsRefused) {
+  Session& s = start();
+  newWorld();
+  World& w = s.game.world;
+  const int unflagged = w.blueFighter[2];
+  w.boxer[unflagged].MatchBooked = 0;
+  saveTo(1);
+  const std::string disk = fileText(1);
+  ::testing::internal::CaptureStderr();
+  ASSERT_TRUE(s.go("scripts.start_load_game"));
+  s.wait(20);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(slotText(1), "SLOT 1 - EMPTY");
+  EXPECT_NE(err.find("boxer[" + std::to_string(unflagged) + "] stands in bout slot 2 but his MatchBooked is 0"),
+            std::string::npos)
+      << err;
+  EXPECT_EQ(fileText(1), disk);
 }
 
 TEST_F(SaveLoad, InGameLoadIgnoresEmptySlots) {

@@ -80,7 +80,7 @@ TEST(CheckWorld, EachBrokenRuleIsNamed) {
              break;
            }
        }, "has MatchBooked 1 but stands in no bout slot", false},
-      {"unflagged", [red](World& w) { w.boxer[red].MatchBooked = 0; }, "but his MatchBooked is 0", false},
+      {"unflagged", [red](World& w) { w.boxer[red].MatchBooked = 0; }, "but his MatchBooked is 0", true},
       {"opponent", [red](World& w) { w.boxer[red].NextFightOpponent = red; }, "NextFightOpponent is", false},
       {"fight date", [red](World& w) { w.boxer[red].NextFightDay = 19; }, "next fight is dated 19.4.2015", false},
       {"purse", [red](World& w) { w.boxer[red].NextFightPurse += 1; }, "not 100% together", false},
