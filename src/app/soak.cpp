@@ -114,14 +114,15 @@ SoakReport runSoak(const SoakOptions& o) {
   // The automatic slot as it stands, copied into the fuzzers' corpus.
   auto keepForCorpus = [&] {
     if (o.corpusDir.empty()) return;
-    if (!autoSaveGame(w, s.clock, s.store)) return;
+    if (!autoSaveGame(w, s.clock, s.store)) return fault("the automatic slot for the corpus cannot be saved");
     std::error_code ec;
     fs::create_directories(o.corpusDir, ec);
     const std::string game = o.manage ? "managed-" : "auto-";
-    fs::copy_file(s.store.pathOf(saveFileName(autoSaveSlot)),
-                  o.corpusDir / (game + std::to_string(o.seed) + "-" + std::to_string(w.year) + "-" +
-                                 std::to_string(w.month) + "-" + std::to_string(w.day) + ".json"),
-                  fs::copy_options::overwrite_existing, ec);
+    const fs::path copy = o.corpusDir / (game + std::to_string(o.seed) + "-" + std::to_string(w.year) + "-" +
+                                         std::to_string(w.month) + "-" + std::to_string(w.day) + ".json");
+    // A copy cut short would be a corpus save that is no save.
+    if (!fs::copy_file(s.store.pathOf(saveFileName(autoSaveSlot)), copy, fs::copy_options::overwrite_existing, ec))
+      fault("the corpus copy " + copy.string() + " failed (" + ec.message() + ")");
   };
   keepForCorpus();
   // Whether tonight's main event is the champion's bout with one corner the
