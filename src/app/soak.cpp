@@ -8,6 +8,7 @@
 
 #include "app/session.h"
 #include "model/save_table.h"
+#include "rules/bout_history.h"
 #include "rules/check_world.h"
 #include "rules/day.h"
 #include "rules/negotiation.h"
@@ -131,9 +132,9 @@ SoakReport runSoak(const SoakOptions& o) {
   bool titleNightKept = false;
   auto playerFightsForTitle = [&] {
     if (!fightNight) return false;
-    const int red = w.redFighter[lastBoutSlot(1)], blue = w.blueFighter[lastBoutSlot(1)];
-    const bool redHis = w.boxer[red].PlayerStable == 1, blueHis = w.boxer[blue].PlayerStable == 1;
-    return redHis != blueHis && (red == w.rankingSlot[1] || blue == w.rankingSlot[1]);
+    const Boxer& red = w.boxer[w.redFighter[lastBoutSlot(1)]];
+    const Boxer& blue = w.boxer[w.blueFighter[lastBoutSlot(1)]];
+    return (red.PlayerStable == 1) != (blue.PlayerStable == 1) && isWorldTitleFight(red, blue);
   };
 
   auto onNewDay = [&] {

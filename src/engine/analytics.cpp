@@ -12,6 +12,7 @@
 
 #include "engine/clock.h"
 #include "engine/printable.h"
+#include "engine/store.h"
 
 namespace gm {
 
@@ -54,14 +55,7 @@ void FileAnalytics::log(const std::string& event) {
   if (fd < 0) return refused(otherName ? " (the file has another name too, a hard link)" : "");
   const std::string line = nlohmann::json{{"time", clock_.epochSeconds()}, {"event", event}}.dump() + "\n";
   std::size_t done = 0;
-  int error = 0;
-  while (done < line.size() && error == 0) {
-    const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) error = errno;
-    else if (n == 0) error = EIO;  // nothing taken and no reason: it would only do so again
-    else done += static_cast<std::size_t>(n);
-  }
+  const int error = writeAll(fd, line.data(), line.size(), &done);
   // What went out of a line cut short is cut off again, while it still ends
   // the file (a line another game appended since stays), so the log holds
   // whole lines and a later one does not start in the middle of it.

@@ -14,8 +14,10 @@ inline long roundHalfUp(double v) {
   return static_cast<double>(i) > y ? i - 1 : i;
 }
 
-// part of whole in whole percent, halves upwards; 0 of nothing.
+// part of whole in whole percent, halves upwards; 0 of nothing. A part above
+// its whole (a loaded world may hold one) counts as all of it: never past 100.
 inline int percentOf(int part, int whole) {
+  if (part > whole) part = whole;
   return whole ? static_cast<int>(roundHalfUp(static_cast<double>(part) / whole * 100)) : 0;
 }
 

@@ -94,18 +94,6 @@ int openOwnTemp(const fs::path& dir, const std::string& name, fs::path& temp) {
   return -1;
 }
 
-// 0 once all of it is written, else the system's reason. A write that takes
-// nothing and gives no reason would only do so again: EIO.
-int writeAll(int fd, const char* data, std::size_t size) {
-  for (std::size_t done = 0; done < size;) {
-    const ssize_t n = ::write(fd, data + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n == 0) return EIO;
-    done += static_cast<std::size_t>(n);
-  }
-  return 0;
-}
 
 // The temporary files that saves of this name left behind when their game
 // was killed. A save writing one right now holds its lock, so a file is
@@ -133,6 +121,20 @@ void removeLeftovers(const fs::path& dir, const std::string& name) {
 }
 
 }  // namespace
+
+int writeAll(int fd, const char* data, std::size_t size, std::size_t* written) {
+  std::size_t done = 0;
+  int error = 0;
+  while (done < size && error == 0) {
+    const ssize_t n = ::write(fd, data + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = errno;
+    else if (n == 0) error = EIO;  // nothing taken and no reason: it would only do so again
+    else done += static_cast<std::size_t>(n);
+  }
+  if (written) *written = done;
+  return error;
+}
 
 FileRead readRegularFile(const fs::path& path, std::size_t cap, std::string& text, std::string& why) {
   text.clear();

@@ -21,6 +21,11 @@ enum class FileRead { ok, missing, refused };
 // not exist is missing, and *why stays empty.
 FileRead readRegularFile(const std::filesystem::path& path, std::size_t cap, std::string& text, std::string& why);
 
+// Writes all of `data` to fd, going on after a write cut short; 0 once all of
+// it is written, else the system's reason (EIO for a write that takes nothing
+// and gives none). `written`, when given, says how much went out.
+int writeAll(int fd, const char* data, std::size_t size, std::size_t* written = nullptr);
+
 // What a save does with the file it replaces when that file must not be lost:
 // it is kept beside it under `as`, or `as` with "-2", "-3", ... when that name
 // is taken, never over an earlier kept file; one line on stderr gives `why`

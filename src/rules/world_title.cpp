@@ -1,6 +1,5 @@
 #include "rules/world_title.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/numbers.h"
@@ -14,10 +13,6 @@ namespace gm {
 namespace {
 
 bool isPlayers(const Boxer& b) { return b.PlayerStable == 1; }
-
-// Successes that a loaded world holds above their title fights count as all
-// of them, so the share never passes 100.
-int successPercent(int successes, int fights) { return percentOf(std::min(successes, fights), fights); }
 
 }  // namespace
 
@@ -44,7 +39,7 @@ void updateWorldTitle(World& w, int slot, const BoutResult& result, News& news) 
       countUp(p.WorldTitleDefences);
       if (championKept) countUp(p.WorldDefencesSuccess);
     }
-    p.WorldDefencesSuccessPercent = successPercent(p.WorldDefencesSuccess, p.WorldTitleDefences);
+    p.WorldDefencesSuccessPercent = percentOf(p.WorldDefencesSuccess, p.WorldTitleDefences);
   }
   if (isPlayers(challenger) && !isPlayers(champion)) {
     if (counted) {
@@ -52,7 +47,7 @@ void updateWorldTitle(World& w, int slot, const BoutResult& result, News& news) 
       countUp(p.WorldTitleChallenges);
       if (outcome == BoutOutcome::Loss) countUp(p.WorldChallengeSuccess);
     }
-    p.WorldChallengeSuccessPercent = successPercent(p.WorldChallengeSuccess, p.WorldTitleChallenges);
+    p.WorldChallengeSuccessPercent = percentOf(p.WorldChallengeSuccess, p.WorldTitleChallenges);
   }
 
   const std::string champ = boxerFullName(champion), chall = boxerFullName(challenger);

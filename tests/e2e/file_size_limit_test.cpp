@@ -34,6 +34,22 @@ struct Ended {
   std::string out, err;
 };
 
+// In a forked child: SIGXFSZ as the system leaves it, neither ignored nor
+// blocked, the file size limit at `limit` bytes, then the program.
+[[noreturn]] void execUnderLimit(char* const argv[], char* const envp[], rlim_t limit) {
+  sigset_t xfsz;
+  ::sigemptyset(&xfsz);
+  ::sigaddset(&xfsz, SIGXFSZ);
+  ::sigprocmask(SIG_UNBLOCK, &xfsz, nullptr);
+  ::signal(SIGXFSZ, SIG_DFL);
+  rlimit low{};
+  ::getrlimit(RLIMIT_FSIZE, &low);
+  low.rlim_cur = std::min(limit, low.rlim_max);
+  if (::setrlimit(RLIMIT_FSIZE, &low) != 0) ::_exit(126);
+  ::execve(argv[0], argv, envp);
+  ::_exit(127);
+}
+
 // Runs the driver program with these arguments as a shell under `ulimit -f`
 // would start the game: its file size limit at `limit` bytes and SIGXFSZ as
 // the system leaves it, neither ignored nor blocked. Its output comes back
@@ -47,9 +63,6 @@ Ended runDriverUnderLimit(std::vector<std::string> args, rlim_t limit) {
   for (char** e = environ; *e; ++e)
     if (std::strncmp(*e, "GLOVEMONT_", 10) != 0) envp.push_back(*e);
   envp.push_back(nullptr);
-  rlimit low{};
-  EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &low), 0);
-  low.rlim_cur = std::min(limit, low.rlim_max);
   int out[2], err[2];
   if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
     ADD_FAILURE() << "no pipe: " << std::strerror(errno);
@@ -59,14 +72,7 @@ Ended runDriverUnderLimit(std::vector<std::string> args, rlim_t limit) {
   if (pid == 0) {
     ::dup2(out[1], STDOUT_FILENO);
     ::dup2(err[1], STDERR_FILENO);
-    sigset_t xfsz;
-    ::sigemptyset(&xfsz);
-    ::sigaddset(&xfsz, SIGXFSZ);
-    ::sigprocmask(SIG_UNBLOCK, &xfsz, nullptr);
-    ::signal(SIGXFSZ, SIG_DFL);
-    if (::setrlimit(RLIMIT_FSIZE, &low) != 0) ::_exit(126);
-    ::execve(argv[0], argv.data(), envp.data());
-    ::_exit(127);
+    execUnderLimit(argv.data(), envp.data(), limit);
   }
   ::close(out[1]);
   ::close(err[1]);
@@ -223,16 +229,7 @@ TEST(FileSizeLimit, TheGameIgnoresTheSignalFromItsStart) {
     ::dup2(quiet, STDERR_FILENO);
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    sigset_t xfsz;
-    ::sigemptyset(&xfsz);
-    ::sigaddset(&xfsz, SIGXFSZ);
-    ::sigprocmask(SIG_UNBLOCK, &xfsz, nullptr);
-    rlimit low{};
-    ::getrlimit(RLIMIT_FSIZE, &low);
-    low.rlim_cur = std::min<rlim_t>(4096, low.rlim_max);
-    if (::setrlimit(RLIMIT_FSIZE, &low) != 0) ::_exit(126);
-    ::execv(argv[0], argv);
-    ::_exit(127);
+    execUnderLimit(argv, environ, 4096);
   }
   std::signal(SIGXFSZ, testsOwn);
   ASSERT_GT(pid, 0) << std::strerror(errno);

@@ -16,6 +16,7 @@
 
 #include "engine/engine.h"
 #include "engine/printable.h"
+#include "engine/store.h"
 
 namespace gm {
 
@@ -181,14 +182,7 @@ int closePng(SDL_RWops* rw) {
 int writeFile(const std::string& file, const std::string& bytes) {
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return errno;
-  int error = 0;
-  for (std::size_t done = 0; done < bytes.size() && error == 0;) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) error = errno;
-    else if (n == 0) error = EIO;
-    else done += static_cast<std::size_t>(n);
-  }
+  int error = writeAll(fd, bytes.data(), bytes.size());
   if (::close(fd) != 0 && error == 0) error = errno;
   return error;
 }
